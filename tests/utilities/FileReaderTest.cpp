@@ -1,0 +1,220 @@
+#include "utilities/FileReader.h"
+
+#include "tests/utilities/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace utilities {
+namespace {
+
+class FileReaderTest : public ::testing::Test {
+protected:
+    std::string file(const std::string& content) { return scratch.writeFile("in.bin", content); }
+
+    static std::string errorOf(FileReader& reader)
+    {
+        try {
+            reader.get();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    testing_support::ScratchDirectory scratch;
+};
+
+TEST_F(FileReaderTest, FullBlockEndsWithEndOfFileThenUnexpectedEnd)
+{
+    std::string content(8192, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>(i * 7);
+    }
+    FileReader reader(file(content));
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        ASSERT_EQ(static_cast<signed char>(content[i]), reader.get()) << "at " << i;
+    }
+    EXPECT_EQ("End of file", errorOf(reader));
+    EXPECT_EQ("Unexpected end of file", errorOf(reader));
+}
+
+TEST_F(FileReaderTest, ReadsAcrossBlockBoundaries)
+{
+    const std::string content = std::string(8192, 'a') + "bc";
+    FileReader reader(file(content));
+    for (int i = 0; i < 8192; ++i) {
+        reader.get();
+    }
+    EXPECT_EQ('b', reader.get());
+    EXPECT_EQ(8193, reader.tell());
+    EXPECT_EQ('c', reader.get());
+    EXPECT_EQ("Unexpected end of file", errorOf(reader));
+}
+
+TEST_F(FileReaderTest, ShortFileEndsWithUnexpectedEnd)
+{
+    FileReader reader(file("0123456789"));
+    for (char expected : std::string("0123456789")) {
+        EXPECT_EQ(expected, reader.get());
+    }
+    EXPECT_EQ("Unexpected end of file", errorOf(reader));
+
+    FileReader empty(scratch.writeFile("empty", ""));
+    EXPECT_EQ("Unexpected end of file", errorOf(empty));
+}
+
+TEST_F(FileReaderTest, HighBytesComeBackNegative)
+{
+    FileReader reader(file("\x80\xff\x7f"));
+    EXPECT_EQ(-128, reader.get());
+    EXPECT_EQ(-1, reader.get());
+    EXPECT_EQ(127, reader.get());
+}
+
+TEST_F(FileReaderTest, CountsLinesButNotPushedBackNewlines)
+{
+    FileReader reader(file("a\nb\n"));
+    EXPECT_EQ(1, reader.line());
+    reader.get();
+    reader.get();
+    EXPECT_EQ('b', reader.get());
+    EXPECT_EQ(2, reader.line());
+    reader.unget('b');
+    EXPECT_EQ('b', reader.get());
+    EXPECT_EQ(2, reader.line());
+    EXPECT_EQ('\n', reader.get());
+    EXPECT_EQ(3, reader.line());
+    reader.unget('\n');
+    reader.get();
+    EXPECT_EQ(3, reader.line());
+}
+
+TEST_F(FileReaderTest, PushedBackBytesComeBackInReverseOrder)
+{
+    FileReader reader(file("abc"));
+    EXPECT_EQ('a', reader.get());
+    reader.unget('x');
+    reader.unget('y');
+    EXPECT_EQ('y', reader.get());
+    EXPECT_EQ('x', reader.get());
+    EXPECT_EQ('b', reader.get());
+}
+
+TEST_F(FileReaderTest, TellCountsPushedBackBytes)
+{
+    FileReader reader(file("abcdef"));
+    EXPECT_EQ(0, reader.tell());
+    reader.get();
+    reader.get();
+    reader.get();
+    EXPECT_EQ(3, reader.tell());
+    reader.unget('c');
+    EXPECT_EQ(2, reader.tell());
+}
+
+TEST_F(FileReaderTest, PushBackBeyondItsCapacityIsRefused)
+{
+    FileReader reader(file("a"));
+    for (int i = 0; i < 1024; ++i) {
+        reader.unget(static_cast<char>(i));
+    }
+    EXPECT_THROW(reader.unget('z'), std::runtime_error);
+    EXPECT_EQ(static_cast<signed char>(1023), reader.get());
+}
+
+TEST_F(FileReaderTest, SeekGoesBackAfterTheEndAndKeepsTheLine)
+{
+    FileReader reader(file("x\ny"));
+    reader.get();
+    reader.get();
+    reader.get();
+    EXPECT_EQ("Unexpected end of file", errorOf(reader));
+    reader.unget('q');
+    reader.seek(0);
+    EXPECT_EQ(0, reader.tell());
+    EXPECT_EQ('x', reader.get());
+    EXPECT_EQ(2, reader.line());
+    reader.seek(2);
+    EXPECT_EQ('y', reader.get());
+}
+
+TEST_F(FileReaderTest, FailedSeekIsReportedAndLeavesThePosition)
+{
+    const std::string name = file("abc");
+    FileReader reader(name);
+    reader.get();
+    try {
+        reader.seek(-1);
+        FAIL() << "seek to -1 did not throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(0u, std::string(error.what()).find(name + ": "));
+    }
+    EXPECT_EQ(1, reader.tell());
+    EXPECT_EQ('b', reader.get());
+}
+
+TEST_F(FileReaderTest, MissingFileNamesThePathInItsError)
+{
+    const std::string name = scratch / "missing.txt";
+    try {
+        FileReader reader(name);
+        FAIL() << "opening a missing file did not throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(name + ": No such file or directory", error.what());
+    }
+}
+
+TEST_F(FileReaderTest, KeepsItsName)
+{
+    const std::string name = file("a");
+    EXPECT_EQ(name, FileReader(name).name());
+}
+
+class ReadLineTest : public FileReaderTest {
+protected:
+    std::FILE* open(const std::string& content)
+    {
+        m_file = std::fopen(file(content).c_str(), "rb");
+        return m_file;
+    }
+    ~ReadLineTest() override
+    {
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+
+private:
+    std::FILE* m_file = nullptr;
+};
+
+TEST_F(ReadLineTest, DropsEveryLineEndCharacterAtTheEnd)
+{
+    std::FILE* in = open("abc\r\n\n\rdef\r\r\n");
+    std::string line = "sentinel";
+    ASSERT_TRUE(readLine(line, in));
+    EXPECT_EQ("abc", line);
+    ASSERT_TRUE(readLine(line, in));
+    EXPECT_EQ("", line);
+    ASSERT_TRUE(readLine(line, in));
+    EXPECT_EQ("\rdef", line);
+    line = "sentinel";
+    EXPECT_FALSE(readLine(line, in));
+    EXPECT_EQ("sentinel", line);
+}
+
+TEST_F(ReadLineTest, ReturnsALongLineInPieces)
+{
+    std::FILE* in = open(std::string(5000, 'x') + "\n");
+    std::string line;
+    ASSERT_TRUE(readLine(line, in));
+    EXPECT_EQ(4095u, line.size());
+    ASSERT_TRUE(readLine(line, in));
+    EXPECT_EQ(905u, line.size());
+    EXPECT_FALSE(readLine(line, in));
+}
+
+}  // namespace
+}  // namespace utilities
