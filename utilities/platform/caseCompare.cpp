@@ -1,6 +1,8 @@
 #include "utilities/platform/caseCompare.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cwctype>
 
 namespace utilities {
 namespace platform {
@@ -20,6 +22,29 @@ int compareIgnoreCaseN(const char* a, const char* b, std::size_t count)
         }
     }
     return 0;
+}
+
+namespace {
+
+std::uint32_t foldedWide(wchar_t c)
+{
+    return static_cast<std::uint32_t>(std::towlower(static_cast<std::wint_t>(c)));
+}
+
+}  // namespace
+
+int compareIgnoreCaseWide(const wchar_t* a, const wchar_t* b)
+{
+    for (std::size_t i = 0;; ++i) {
+        const std::uint32_t left = foldedWide(a[i]);
+        const std::uint32_t right = foldedWide(b[i]);
+        if (left != right) {
+            return left < right ? -1 : 1;
+        }
+        if (left == 0) {
+            return 0;
+        }
+    }
 }
 
 }  // namespace platform

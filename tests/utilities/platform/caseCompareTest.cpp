@@ -36,6 +36,24 @@ TEST(CaseCompare, LimitedCountStopsEarly)
     EXPECT_EQ(compareIgnoreCaseN("x", "y", 0), 0);
 }
 
+TEST(CaseCompare, WideFormFoldsAndOrdersAsUnsigned)
+{
+    const struct {
+        const wchar_t* a;
+        const wchar_t* b;
+        int expected;
+    } rows[] = {
+        {L"abc", L"ABC", 0}, {L"ABC", L"abd", -1}, {L"ab", L"abc", -1}, {L"abc", L"ab", 1},
+        {L"", L"", 0},       {L"a_", L"aB", -1},
+        {L"\x10000", L"a", 1},  // beyond the 16-bit range
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.expected);
+        EXPECT_EQ(compareIgnoreCaseWide(row.a, row.b), row.expected);
+        EXPECT_EQ(compareIgnoreCaseWide(row.b, row.a), -row.expected);
+    }
+}
+
 }  // namespace
 }  // namespace platform
 }  // namespace utilities

@@ -1,0 +1,36 @@
+#include "utilities/platform/fixedDigits.h"
+
+#include <gtest/gtest.h>
+
+namespace utilities {
+namespace platform {
+namespace {
+
+TEST(FixedDigits, DigitsPointPositionAndSign)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* digits;
+        int position;
+        bool negative;
+    } rows[] = {
+        {3.6, 0, "4", 1, false},         {0.05, 2, "5", -1, false},
+        {0.001, 2, "", -2, false},       {-0.001, 2, "", -2, true},
+        {123.456, 2, "12346", 3, false}, {9.99, 1, "100", 2, false},
+        {0.0, 3, "", -3, false},         {-0.0, 1, "", -1, false},
+        {2.5, 0, "3", 1, false},         {0.375, 2, "38", 0, false},
+        {1.5, -4, "2", 1, false},        {1e22, 0, "10000000000000000000000", 23, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.value << " with " << row.decimals);
+        const FixedDigits fixed = fixedDigits(row.value, row.decimals);
+        EXPECT_EQ(fixed.digits, row.digits);
+        EXPECT_EQ(fixed.pointPosition, row.position);
+        EXPECT_EQ(fixed.negative, row.negative);
+    }
+}
+
+}  // namespace
+}  // namespace platform
+}  // namespace utilities
