@@ -9,9 +9,10 @@ namespace utilities {
 
 // An RGB colour; each component is 0 to 255 in a valid colour.
 struct Color {
-    Color() : r(0), g(0), b(0) {}
-    Color(int red, int green, int blue) : r(red), g(green), b(blue) {}
-    Color(const Color& other) : r(other.r), g(other.g), b(other.b) {}
+    // constexpr, so that defaultColor is set before any initialiser of the library runs.
+    constexpr Color() : r(0), g(0), b(0) {}
+    constexpr Color(int red, int green, int blue) : r(red), g(green), b(blue) {}
+    constexpr Color(const Color& other) : r(other.r), g(other.g), b(other.b) {}
 
     Color& operator=(const Color& other)
     {

@@ -37,8 +37,9 @@ std::string boolToString(bool value);
 
 // Fixed-point text with exactly decimals digits after the point (an exact half rounds away
 // from zero) and at least one digit before it; a negative value that rounds to zero keeps its
-// '-', and with 0 decimals the text ends in the point: (0.05, 2) => 0.05, (-0.001, 2) => -0.00,
-// (3.6, 0) => 4. decimals is bounded to 0 ... 1074; NaN gives "nan", infinities "inf" and "-inf".
+// '-', and with 0 decimals the text ends in the point: (0.05, 2) => '0.05', (-0.001, 2) =>
+// '-0.00', (3.6, 0) => '4.'. decimals is bounded to 0 ... 1074; NaN gives "nan", infinities
+// "inf" and "-inf".
 std::string doubleToString(double value, int decimals);
 // doubleToString with 10 decimals, trailing zeros and then a trailing point removed:
 // 2.5 => 2.5, 100 => 100, -1e-11 => -0.

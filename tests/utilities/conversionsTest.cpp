@@ -183,6 +183,7 @@ TEST(FormatFixed, ManyDecimalsHugeAndNonFiniteValuesHaveDefinedTexts)
         {1.5, 40, "1.500000000000000000"},  // bounded to 18 decimals
         {2.5, -1, "3.0"},                   // a negative count reads as 0
         {3e9, 2, "3 000 000 000.00"},
+        {2147483647.999, 2, "2 147 483 648.00"},  // the carry leaves the 32-bit range
         {-4294967296.5, 1, "-4 294 967 296.5"},
         {1e20, 0, "100 000 000 000 000 000 000.0"},
         {nan, 2, "nan"},
