@@ -1,0 +1,76 @@
+#include "utilities/pathFileSystem.h"
+
+#include "tests/utilities/ProcessStateGuards.h"
+#include "tests/utilities/ScratchDirectory.h"
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+namespace utilities {
+namespace {
+
+class PathFileSystemTest : public ::testing::Test {
+protected:
+    PathFileSystemTest() { scratch.mapDrive('D'); }
+
+    testing_support::ScratchDirectory scratch;
+};
+
+TEST_F(PathFileSystemTest, DrivePathsNameFilesBelowTheirMappedDirectory)
+{
+    scratch.writeFile("file.txt", "x");
+    scratch.makeDirectory("dir");
+    EXPECT_TRUE(pathExists(Path("D:\\file.txt")));
+    EXPECT_FALSE(pathIsDirectory(Path("D:/file.txt")));
+    EXPECT_TRUE(pathIsDirectory(Path("D:/dir")));
+    EXPECT_FALSE(pathExists(Path("D:/missing")));
+    EXPECT_FALSE(pathExists(Path()));
+}
+
+TEST_F(PathFileSystemTest, CreatesRenamesAndRemoves)
+{
+    EXPECT_TRUE(createDirectories(Path("D:/a/b/c")));
+    EXPECT_FALSE(createDirectories(Path("D:/a/b/c")));
+    EXPECT_TRUE(createDirectory(Path("D:/a/d")));
+    EXPECT_THROW(createDirectory(Path("D:/x/y")), boost::filesystem::filesystem_error);
+    renamePath(Path("D:/a/d"), Path("D:/a/e"));
+    EXPECT_TRUE(boost::filesystem::is_directory(scratch / "a/e"));
+    EXPECT_EQ(4u, removeAll(Path("D:/a")));
+    EXPECT_EQ(0u, removeAll(Path("D:/a")));
+}
+
+TEST_F(PathFileSystemTest, CurrentDirectoryIsReportedOnItsDrive)
+{
+    scratch.makeDirectory("work");
+    testing_support::CurrentDirectoryGuard inWork(scratch / "work");
+    EXPECT_EQ(Path("D:/work"), currentDirectory());
+}
+
+TEST_F(PathFileSystemTest, SystemCompleteFoldsDotsAgainstTheCurrentDirectory)
+{
+    scratch.makeDirectory("work/sub");
+    testing_support::CurrentDirectoryGuard inWork(scratch / "work/sub");
+    struct Row {
+        const char* input;
+        const char* complete;
+    };
+    const Row rows[] = {
+        {"x.txt",          "D:/work/sub/x.txt"},
+        {"../x.txt",       "D:/work/x.txt"},
+        {"./a/./b/..",     "D:/work/sub/a"},
+        {"../../../../y",  "D:/y"},
+        {"D:/a/../../b",   "D:/b"},
+        {"E:/a/./b/",      "E:/a/b"},
+        {"E:x/../y",       "E:/y"},
+        {"/tmp/../etc",    "/etc"},
+        {"",               ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(Path(row.complete), systemComplete(Path(row.input)));
+    }
+}
+
+}  // namespace
+}  // namespace utilities
