@@ -111,7 +111,8 @@ void CPairToSimpleStep::prepare()
         return;
     }
     partnerPoint = findPartner(candidates.begin()->second);
-    if (isUsablePartner(partnerPoint)) {
+    // The simple point must be free to join the pair, like the partner.
+    if (isUsablePartner(partnerPoint) && !simplePoint->getPair()) {
         secondInnerStep.reset(
             new CSimpleSwapStep(asSimplePoint(pairPoint->getSecond()), partnerPoint));
     } else {

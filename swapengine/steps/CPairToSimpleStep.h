@@ -38,12 +38,12 @@ public:
     void collectPoints(data::PointSetPtr points) const override;
     // The gains of the two member exchanges.
     SGain getGain() const override;
-    // Whether prepare found a usable partner.
+    // Whether prepare found a usable partner for a simple point outside every pair.
     bool isReal() const override;
 
     // Builds the member exchanges. Only the smallest-keyed candidate is tried: the step is
     // real when it names a filed point without net or connections that is neither a member
-    // of any pair nor the simple point itself.
+    // of any pair nor the simple point itself, and the simple point is in no pair either.
     virtual void prepare();
     // The checker's candidates for the current simple point, by ascending key.
     virtual const std::map<double, std::string>& findPartnerCandidates();

@@ -49,6 +49,20 @@ TEST(CPairToSimpleStep, OnlyTheFirstCandidateIsTried)
     }
 }
 
+TEST(CPairToSimpleStep, ASimplePointInAPairIsNotReal)
+{
+    // Moving onto a member of another pair would leave that pair listing a point it lost.
+    PairAndFreePointsModel model;
+    data::CConnectionPoint* member = model.model.point("Q1", 30, 0);
+    model.model.pair(member, model.model.point("Q2", 32, 0));
+    const testModels::SModelState before = model.model.state();
+    CPairToSimpleStep step(model.pair, member);
+    step.prepare();
+    EXPECT_FALSE(step.isReal());
+    step.apply();
+    EXPECT_TRUE(model.model.state() == before);
+}
+
 TEST(CPairToSimpleStep, ApplyMovesThePairAndUndoRestoresIt)
 {
     PairAndFreePointsModel model;
