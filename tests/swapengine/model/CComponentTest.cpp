@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,99 @@ TEST_F(ComponentTest, OffersTheUnusedSimplePointsInKeyOrder)
     EXPECT_EQ(namesOf(component.getUnusedConnectionPoints()),
               (std::vector<std::string>{"A", "B"}));
     (void)b;
+}
+
+// Points filed under N1 to N4, with N2 and N4 the first and second members of pair P.
+class SelectionTest : public ::testing::Test {
+protected:
+    SelectionTest() : component("U1", nullptr)
+    {
+        for (const char* name : {"N1", "N2", "N3", "N4"}) {
+            component.addConnectionPoint(new CConnectionPoint(name, Point(0, 0), -1));
+        }
+        pair = new CPairConnectionPoint(component.findConnectionPoint("N2"),
+                                        component.findConnectionPoint("N4"), -1);
+        component.addConnectionPoint(pair);
+    }
+
+    // Names the selected points; the pair point is written "P".
+    std::vector<std::string> named(const PointListPtr& points) const
+    {
+        std::vector<std::string> names;
+        for (const CConnectionPointBase* point : *points) {
+            names.push_back(point == pair ? std::string("P") : point->getName());
+        }
+        return names;
+    }
+
+    CComponent component;
+    CPairConnectionPoint* pair;
+};
+
+TEST_F(SelectionTest, AnswersEachSelectorsChoiceInKeyOrder)
+{
+    // N3 was made before P, so it has the smaller identity and comes first as a unit.
+    struct Row {
+        std::set<std::string> request;
+        std::vector<std::string> points;
+        std::vector<std::string> advance;
+        std::vector<std::string> strict;
+    };
+    const Row rows[] = {
+        {{"N2", "N3", "N4"}, {"N2", "N4", "N3"}, {"N3", "P"}, {"N2", "N3", "N4"}},
+        {{"N4", "N3"}, {"N3", "N2", "N4"}, {"N3", "P"}, {"N3", "N4"}},
+        {{"N2"}, {"N2", "N4"}, {"P"}, {"N2"}},
+        {{"N1", "X9"}, {"N1"}, {"N1"}, {"N1"}},
+        {{}, {}, {}, {}},
+        {{"X9", ""}, {}, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.request));
+        EXPECT_EQ(named(component.selectPoints(row.request)), row.points);
+        EXPECT_EQ(named(component.selectPointsAdvance(row.request)), row.advance);
+        EXPECT_EQ(named(component.selectPointsStrict(row.request)), row.strict);
+    }
+}
+
+TEST_F(SelectionTest, ServesTheEmptyNameOnceToTheFirstUnnamedKey)
+{
+    std::vector<CConnectionPoint*> unnamed;
+    for (int i = 0; i < 11; ++i) {
+        unnamed.push_back(new CConnectionPoint(Point(i, 0)));
+        component.addConnectionPoint(unnamed.back());
+    }
+    // '!Z0', '!Z1', '!Z10', '!Z2', ...: the first key in text order is '!Z0'.
+    const std::set<std::string> request{""};
+    for (const PointListPtr& selected :
+         {component.selectPoints(request), component.selectPointsAdvance(request),
+          component.selectPointsStrict(request)}) {
+        ASSERT_EQ(selected->size(), 1u);
+        EXPECT_EQ(selected->front(), unnamed[0]);
+    }
+    EXPECT_EQ(component.findConnectionPoint("!Z10"), unnamed[10]);
+}
+
+TEST_F(SelectionTest, NeverReachesAPairWhoseMembersAreNotFiled)
+{
+    CConnectionPoint* first = new CConnectionPoint("M1", Point(0, 0), -1);
+    CConnectionPoint* second = new CConnectionPoint("M2", Point(0, 0), -1);
+    component.addConnectionPoint(new CPairConnectionPoint(first, second, -1));
+    const std::set<std::string> request{"M1", "M2"};
+    EXPECT_TRUE(component.selectPoints(request)->empty());
+    EXPECT_TRUE(component.selectPointsAdvance(request)->empty());
+    EXPECT_TRUE(component.getUnusedConnectionPoints()->size() == 4u);
+    delete first;
+    delete second;
+}
+
+TEST_F(SelectionTest, AdvanceUnitsFollowIdentityNotKeyOrder)
+{
+    CConnectionPoint* late = new CConnectionPoint("A0", Point(0, 0), -1);
+    component.addConnectionPoint(late);
+    EXPECT_EQ(named(component.selectPointsAdvance({"A0", "N1", "N4"})),
+              (std::vector<std::string>{"N1", "P", "A0"}));
+    EXPECT_EQ(named(component.selectPoints({"A0", "N1", "N4"})),
+              (std::vector<std::string>{"A0", "N1", "N2", "N4"}));
 }
 
 TEST(CComponentOwnership, DeletesEveryFiledPointAndPairOnce)

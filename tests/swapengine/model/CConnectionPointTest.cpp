@@ -1,5 +1,6 @@
 #include "swapengine/model/CConnectionPoint.h"
 
+#include "swapengine/model/CComponent.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CIConPointDoubleVisitor.h"
 #include "swapengine/model/CIConPointSingleVisitor.h"
@@ -7,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,17 +43,6 @@ TEST(CConnectionPoint, StartsOutsideEveryComponentAndPair)
     EXPECT_EQ(unnamed.getName(), "");
     EXPECT_EQ(unnamed.getData().netIndex, -1);
     EXPECT_TRUE(unnamed.isUnused());
-}
-
-TEST(CConnectionPoint, TakesIncreasingIdentities)
-{
-    const CConnectionPoint a(Point(0, 0));
-    const CConnectionPoint b(Point(0, 0));
-    CPairConnectionPoint pair(nullptr, nullptr, -1);
-    EXPECT_LT(a.getIdentity(), b.getIdentity());
-    EXPECT_LT(b.getIdentity(), pair.getIdentity());
-    EXPECT_TRUE(CompareByIdentity()(&a, &b));
-    EXPECT_FALSE(CompareByIdentity()(&b, &a));
 }
 
 TEST(CConnectionPoint, ListsConnectionsInTheOrderMade)
@@ -149,6 +144,115 @@ TEST_F(SwapTest, MovesBothEntriesOfALoop)
     EXPECT_EQ(loop.getFirst(), &b);
     EXPECT_EQ(loop.getSecond(), &b);
     EXPECT_EQ(listOf(b), (std::vector<CConnection*>{&ax, &za, &loop, &loop}));
+}
+
+TEST(CConnectionPoint, ExchangeAcrossComponentsMovesIndicesUnchanged)
+{
+    CComponent left("L", nullptr);
+    CComponent right("R", nullptr);
+    left.addNetName("VCC");
+    right.addNetName("GND");
+    right.addNetName("CLK");
+    CConnectionPoint* a = new CConnectionPoint("A", Point(0, 0), 0);
+    CConnectionPoint* b = new CConnectionPoint("B", Point(1, 0), 1);
+    left.addConnectionPoint(a);
+    right.addConnectionPoint(b);
+    a->swapWith(b);
+    EXPECT_EQ(a->getData().netIndex, 1);
+    EXPECT_EQ(b->getData().netIndex, 0);
+    EXPECT_EQ(b->getComponent(), &right);
+    EXPECT_EQ(right.getNetName(b->getData().netIndex), "GND");
+}
+
+// Random wiring among a few points, including loops and connections joining exchanged points.
+class RandomWiringTest : public ::testing::Test {
+protected:
+    RandomWiringTest() : random(20270101)
+    {
+        for (int i = 0; i < 6; ++i) {
+            points.emplace_back(new CConnectionPoint("P" + std::to_string(i), Point(i, i % 3),
+                                                     i % 4 == 0 ? -1 : i));
+        }
+        for (int i = 0; i < 12; ++i) {
+            connections.emplace_back(new CConnection(pick(), pick()));
+        }
+    }
+
+    CConnectionPoint* pick()
+    {
+        return points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random)]
+            .get();
+    }
+
+    // Every connection stands in its ends' lists, once per end, and nowhere else.
+    void expectListsAgreeWithEnds() const
+    {
+        for (const std::unique_ptr<CConnection>& connection : connections) {
+            for (const std::unique_ptr<CConnectionPoint>& point : points) {
+                const ConnectionListPtr listed = point->getConnections();
+                const long entries =
+                    static_cast<long>(std::count(listed->begin(), listed->end(), connection.get()));
+                const long ends = (connection->getFirst() == point.get() ? 1 : 0) +
+                                  (connection->getSecond() == point.get() ? 1 : 0);
+                EXPECT_EQ(entries, ends) << point->getName();
+            }
+        }
+    }
+
+    std::mt19937 random;
+    std::vector<std::unique_ptr<CConnectionPoint>> points;
+    std::vector<std::unique_ptr<CConnection>> connections;
+};
+
+TEST_F(RandomWiringTest, EveryConnectionIsListedByItsEndsAfterAnyExchanges)
+{
+    std::multiset<int> nets;
+    for (const std::unique_ptr<CConnectionPoint>& point : points) {
+        nets.insert(point->getData().netIndex);
+    }
+    for (int step = 0; step < 200; ++step) {
+        pick()->swapWith(pick());
+        expectListsAgreeWithEnds();
+    }
+    std::multiset<int> netsAfter;
+    for (const std::unique_ptr<CConnectionPoint>& point : points) {
+        netsAfter.insert(point->getData().netIndex);
+    }
+    EXPECT_EQ(netsAfter, nets);
+}
+
+TEST_F(RandomWiringTest, ExchangeDoneTwiceRestoresAllButJoiningDirections)
+{
+    for (int step = 0; step < 100; ++step) {
+        CConnectionPoint* a = pick();
+        CConnectionPoint* b = pick();
+        std::map<const CConnectionPoint*, std::pair<int, std::vector<CConnection*>>> before;
+        for (const std::unique_ptr<CConnectionPoint>& point : points) {
+            before[point.get()] = {point->getData().netIndex, listOf(*point)};
+        }
+        std::map<const CConnection*, std::pair<CConnectionPointBase*, CConnectionPointBase*>> ends;
+        for (const std::unique_ptr<CConnection>& connection : connections) {
+            ends[connection.get()] = {connection->getFirst(), connection->getSecond()};
+        }
+
+        a->swapWith(b);
+        a->swapWith(b);
+
+        for (const std::unique_ptr<CConnectionPoint>& point : points) {
+            EXPECT_EQ(point->getData().netIndex, before[point.get()].first);
+            EXPECT_EQ(listOf(*point), before[point.get()].second);
+        }
+        for (const std::unique_ptr<CConnection>& connection : connections) {
+            std::pair<CConnectionPointBase*, CConnectionPointBase*> expected =
+                ends[connection.get()];
+            if (a != b && ((expected.first == a && expected.second == b) ||
+                           (expected.first == b && expected.second == a))) {
+                expected = {a, b};
+            }
+            EXPECT_EQ(connection->getFirst(), expected.first);
+            EXPECT_EQ(connection->getSecond(), expected.second);
+        }
+    }
 }
 
 // Records which visit a dispatch reached, with its arguments' names.
