@@ -1,0 +1,108 @@
+#include "host/JsonDocument.h"
+
+#include "host/JsonNode.h"
+#include "host/ModelError.h"
+
+#include <cstddef>
+#include <set>
+#include <vector>
+
+namespace detwist {
+
+namespace {
+
+// Follows the parser through the document to know the place of each value.
+class PlaceTracker {
+public:
+    bool onEvent(nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
+    {
+        typedef nlohmann::json::parse_event_t Event;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            containers_.push_back(Container{event == Event::array_start, nextPlace(), 0, {}, ""});
+            break;
+        case Event::key:
+            noteKey(parsed.get<std::string>());
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            containers_.pop_back();
+            elementDone();
+            break;
+        case Event::value:
+            elementDone();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isArray;
+        std::string place;
+        std::size_t elementCount;
+        std::set<std::string> keys;
+        std::string lastKey;
+    };
+
+    std::string nextPlace() const
+    {
+        if (containers_.empty()) {
+            return "";
+        }
+        const Container& parent = containers_.back();
+        return parent.isArray ? elementPlace(parent.place, parent.elementCount)
+                              : memberPlace(parent.place, parent.lastKey);
+    }
+
+    void noteKey(const std::string& key)
+    {
+        Container& object = containers_.back();
+        if (!object.keys.insert(key).second) {
+            const std::string& place = object.place.empty() ? "top level" : object.place;
+            throw ModelError(place + ": duplicate field '" + key + "'");
+        }
+        object.lastKey = key;
+    }
+
+    void elementDone()
+    {
+        if (!containers_.empty() && containers_.back().isArray) {
+            ++containers_.back().elementCount;
+        }
+    }
+
+    std::vector<Container> containers_;
+};
+
+// The parser's words "... parse error at line 3, column 5: syntax error ..." as
+// "line 3, column 5: not JSON: syntax error ...".
+std::string describeParseError(const nlohmann::json::parse_error& error)
+{
+    const std::string message = error.what();
+    const std::size_t position = message.find("at line ");
+    const std::size_t reason = message.find(": ", position);
+    if (position == std::string::npos || reason == std::string::npos) {
+        return "not JSON: " + message;
+    }
+    return message.substr(position + 3, reason - position - 3) + ": not JSON: " +
+           message.substr(reason + 2);
+}
+
+}  // namespace
+
+nlohmann::json parseJsonDocument(const std::string& text)
+{
+    PlaceTracker tracker;
+    try {
+        return nlohmann::json::parse(
+            text, [&tracker](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                return tracker.onEvent(event, parsed);
+            });
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ModelError(describeParseError(error));
+    }
+}
+
+}  // namespace detwist

@@ -1,0 +1,17 @@
+#ifndef HOST_JSONDOCUMENT_H
+#define HOST_JSONDOCUMENT_H
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace detwist {
+
+// Parses the text of a model file. Throws a ModelError for text that is not JSON ("line 3,
+// column 5: not JSON: ...") and for an object that names one member twice, which JSON
+// readers would otherwise settle silently ("components[0]: duplicate field 'name'").
+nlohmann::json parseJsonDocument(const std::string& text);
+
+}  // namespace detwist
+
+#endif

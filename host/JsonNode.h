@@ -1,0 +1,60 @@
+#ifndef HOST_JSONNODE_H
+#define HOST_JSONNODE_H
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace detwist {
+
+// The place of a member or an element below a place: ("components[0]", "points") =>
+// "components[0].points", ("", "runs") => "runs", ("points", 2) => "points[2]".
+std::string memberPlace(const std::string& place, const std::string& name);
+std::string elementPlace(const std::string& place, std::size_t index);
+
+// A value of the model file together with its place; every reading either answers a value of
+// the asked type and range or throws a ModelError that names the place.
+class JsonNode {
+public:
+    JsonNode(const nlohmann::json& value, std::string place);
+
+    const std::string& place() const { return place_; }
+    // Throws "place: fault"; the top of the file is called "top level".
+    [[noreturn]] void fail(const std::string& fault) const;
+
+    // An object whose member names are all among known.
+    void expectObject(std::initializer_list<const char*> known) const;
+    // The member of an object: absent gives nothing, member() throws.
+    std::optional<JsonNode> optionalMember(const std::string& name) const;
+    JsonNode member(const std::string& name) const;
+    // The members of an object, in name order.
+    std::vector<std::pair<std::string, JsonNode> > members() const;
+    // The elements of an array; with a count, exactly that many.
+    std::vector<JsonNode> elements() const;
+    std::vector<JsonNode> elements(std::size_t count) const;
+
+    bool isString() const { return value_->is_string(); }
+    std::string asString() const;
+    bool asBool() const;
+    // An integer in the signed 32-bit range.
+    int asInt32() const;
+    // An integer of at least minimum.
+    std::uint64_t asCount(std::uint64_t minimum) const;
+    double asNumber() const;
+
+private:
+    void expectType(bool matches, const char* expected) const;
+
+    const nlohmann::json* value_;
+    std::string place_;
+};
+
+}  // namespace detwist
+
+#endif

@@ -1,0 +1,255 @@
+#include "host/ModelReader.h"
+
+#include "host/ModelError.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using detwist::ModelDescription;
+using detwist::readModel;
+
+// The message a text is refused with, or "accepted".
+std::string refusal(const std::string& text)
+{
+    try {
+        readModel(text);
+    } catch (const detwist::ModelError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+// A model of one component U1 with nets [CLK, "", D0] and points A1, A2, an unnamed one
+// (key !Z0) and A4, in which the part text is spliced: a field of U1, then the top level.
+std::string modelWith(const std::string& componentPart, const std::string& topPart = "")
+{
+    return R"({"components": [{"name": "U1", "nets": ["CLK", "", "D0"],
+                "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
+                           {"x": 20, "y": 0}, {"name": "A4", "x": 30, "y": 0}])" +
+           componentPart + "}]" + topPart + "}";
+}
+
+// text with the first occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+struct RefusalCase {
+    const char* what;
+    std::string text;
+    const char* message;
+};
+
+TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
+{
+    const RefusalCase cases[] = {
+        {"not JSON", "{\"components\": [", "line 1, column 17: not JSON: syntax error while "
+                                           "parsing value - unexpected end of input; expected "
+                                           "'[', '{', or a literal"},
+        {"not an object", "[]", "top level: expected an object, found array"},
+        {"components missing", "{}", "top level: missing field 'components'"},
+        {"unknown field", R"({"components": [], "run": []})", "top level: unknown field 'run'"},
+        {"duplicate field", R"({"components": [{"name": "U1", "name": "U2"}]})",
+         "components[0]: duplicate field 'name'"},
+        {"unknown flavour", R"({"flavour": "asic", "components": []})",
+         "flavour: unknown flavour 'asic' (expected \"fpga\" or \"kxb\")"},
+        {"mistyped name", R"({"components": [{"name": 7}]})",
+         "components[0].name: expected a string, found number"},
+        {"coordinate not an integer",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 1.5, "y": 0}]}]})",
+         "components[0].points[0].x: expected an integer, found number"},
+        {"coordinate out of range",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0, "y": 2147483648}]}]})",
+         "components[0].points[0].y: 2147483648 is outside the signed 32-bit range"},
+        {"coordinate missing", R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0}]}]})",
+         "components[0].points[0]: missing field 'y'"},
+        {"net index past the table",
+         R"({"components": [{"name": "U1", "nets": ["A", ""], "points": [{"name": "A1", "x": 0, "y": 0, "net": 1}]}]})",
+         "components[0].points[0].net: net index 1 is outside the net table of 1 nets"},
+        {"net index below -1",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0, "net": -2}]}]})",
+         "components[0].points[0].net: net index -2 is outside the net table of 0 nets"},
+        {"unknown net name",
+         R"({"components": [{"name": "U1", "nets": ["A"], "points": [{"name": "A1", "x": 0, "y": 0, "net": "B"}]}]})",
+         "components[0].points[0].net: unknown net 'B'"},
+        {"empty net name",
+         R"({"components": [{"name": "U1", "nets": [""], "points": [{"name": "A1", "x": 0, "y": 0, "net": ""}]}]})",
+         "components[0].points[0].net: a net name must not be empty"},
+        {"net on an unnamed point",
+         R"({"components": [{"name": "U1", "nets": ["A"], "points": [{"x": 0, "y": 0, "net": 0}]}]})",
+         "components[0].points[0]: a point without a name cannot have a net"},
+        {"duplicate point name", replaced(modelWith(""), "\"A4\"", "\"A2\""),
+         "components[0].points[3]: duplicate point key 'A2'"},
+        {"name taken by a later unnamed point", replaced(modelWith(""), "\"A1\"", "\"!Z0\""),
+         "components[0].points[2]: duplicate point key '!Z0'"},
+        {"duplicate component name",
+         R"({"components": [{"name": "U1"}, {"name": "J1"}, {"name": "U1"}]})",
+         "components[2].name: duplicate component name 'U1'"},
+        {"pair member unknown", modelWith(R"(, "pairs": [{"first": "A1", "second": "A9"}])"),
+         "components[0].pairs[0].second: component 'U1' has no point 'A9'"},
+        {"pair member missing", modelWith(R"(, "pairs": [{"first": "A1"}])"),
+         "components[0].pairs[0]: missing field 'second'"},
+        {"pair net unknown", modelWith(R"(, "pairs": [{"first": "A1", "second": "A2", "net": "DP"}])"),
+         "components[0].pairs[0].net: unknown net 'DP'"},
+        {"pair of one point twice", modelWith(R"(, "pairs": [{"first": "A1", "second": "A1"}])"),
+         "components[0].pairs[0].second: point 'A1' is already a member of components[0].pairs[0]"},
+        {"point in two pairs",
+         modelWith(R"(, "pairs": [{"first": "A1", "second": "A2"}, {"first": "A4", "second": "A2"}])"),
+         "components[0].pairs[1].second: point 'A2' is already a member of components[0].pairs[0]"},
+        {"locked point unknown", modelWith(R"(, "checker": {"locked": ["A1", "A7"]})"),
+         "components[0].checker.locked[1]: component 'U1' has no point 'A7'"},
+        {"unusable point unknown", modelWith(R"(, "checker": {"unusable": ["A9"]})"),
+         "components[0].checker.unusable[0]: component 'U1' has no point 'A9'"},
+        {"partner key unknown", modelWith(R"(, "checker": {"partners": {"A3": []}})"),
+         "components[0].checker.partners: component 'U1' has no point 'A3'"},
+        {"partner name unknown", modelWith(R"(, "checker": {"partners": {"A1": [[1, "A2"], [2, "B"]]}})"),
+         "components[0].checker.partners.A1[1][1]: component 'U1' has no point 'B'"},
+        {"partner entry malformed", modelWith(R"(, "checker": {"partners": {"A1": [[1]]}})"),
+         "components[0].checker.partners.A1[0]: expected an array of 2 elements, found 1"},
+        {"refuseHash zero", modelWith(R"(, "checker": {"refuseHash": 0})"),
+         "components[0].checker.refuseHash: 0 is below the least value 1"},
+        {"unknown checker field", modelWith(R"(, "checker": {"lockd": []})"),
+         "components[0].checker: unknown field 'lockd'"},
+        {"connection component unknown",
+         modelWith("", R"(, "connections": [[["U1", "A1"], ["U1", "A2"]], [["U1", "A1"], ["J1", "1"]]])"),
+         "connections[1]: no component 'J1'"},
+        {"connection point unknown", modelWith("", R"(, "connections": [[["U1", "A9"], ["U1", "A2"]]])"),
+         "connections[0]: component 'U1' has no point 'A9'"},
+        {"connection with one end", modelWith("", R"(, "connections": [[["U1", "A1"]]])"),
+         "connections[0]: expected an array of 2 elements, found 1"},
+        {"connection end mistyped", modelWith("", R"(, "connections": [[["U1", 1], ["U1", "A2"]]])"),
+         "connections[0][0][1]: expected a string, found number"},
+        {"cancelAfterPolls negative", modelWith("", R"(, "runs": [{"cancelAfterPolls": -1}])"),
+         "runs[0].cancelAfterPolls: -1 is below the least value 0"},
+        {"flag mistyped", modelWith("", R"(, "runs": [{"useUnusedPoints": 1}])"),
+         "runs[0].useUnusedPoints: expected true or false, found number"},
+        {"group points missing", modelWith("", R"(, "runs": [{"requests": {"U1": [{"isDiffOnly": true}]}}])"),
+         "runs[0].requests.U1[0]: missing field 'points'"},
+    };
+    for (const RefusalCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(refusal(row.text), row.message);
+    }
+}
+
+TEST(ModelReader, FillsInTheDefaults)
+{
+    const ModelDescription model = readModel(R"({"components": [{"name": "U1"}], "runs": [{}]})");
+    EXPECT_EQ(model.name, "");
+    EXPECT_EQ(model.flavour, detwist::Flavour::fpga);
+    ASSERT_EQ(model.components.size(), 1u);
+    EXPECT_TRUE(model.components[0].nets.empty());
+    EXPECT_TRUE(model.components[0].points.empty());
+    EXPECT_TRUE(model.components[0].checker.locked.empty());
+    EXPECT_FALSE(model.components[0].checker.refuseHash);
+    EXPECT_TRUE(model.connections.empty());
+    ASSERT_EQ(model.runs.size(), 1u);
+    EXPECT_TRUE(model.runs[0].requests.empty());
+    EXPECT_FALSE(model.runs[0].options.useUnusedPoints);
+    EXPECT_FALSE(model.runs[0].options.useCounterpartSteps);
+    EXPECT_FALSE(model.runs[0].options.cancelAfterPolls);
+}
+
+// The net table is the library's: an empty name takes no index; a name stands for its first
+// index.
+TEST(ModelReader, ResolvesNetsAgainstTheLibrarysTable)
+{
+    const ModelDescription model = readModel(R"({"components": [{"name": "U1",
+        "nets": ["", "CLK", "D0", "", "CLK"],
+        "points": [{"name": "A1", "x": 0, "y": 0, "net": "CLK"},
+                   {"name": "A2", "x": 0, "y": 0, "net": 2},
+                   {"name": "A3", "x": 0, "y": 0, "net": "D0"},
+                   {"name": "A4", "x": 0, "y": 0, "net": -1},
+                   {"name": "A5", "x": 0, "y": 0}],
+        "pairs": [{"first": "A1", "second": "A2", "net": "D0"}]}]})");
+    const detwist::ComponentDescription& component = model.components[0];
+    EXPECT_EQ(component.nets.size(), 5u);
+    const int expected[] = {0, 2, 1, -1, -1};
+    for (std::size_t index = 0; index < component.points.size(); ++index) {
+        SCOPED_TRACE(component.points[index].name);
+        EXPECT_EQ(component.points[index].netIndex, expected[index]);
+    }
+    EXPECT_EQ(component.pairs[0].netIndex, 1);
+}
+
+// Unnamed points and points named "" both take the next generated key.
+TEST(ModelReader, GeneratesTheKeysOfPointsWithoutAName)
+{
+    const ModelDescription model = readModel(R"({"components": [{"name": "U1",
+        "points": [{"x": 1, "y": 2}, {"name": "A1", "x": 0, "y": 0}, {"name": "", "x": 3, "y": 4},
+                   {"x": -5, "y": -6}]}],
+        "connections": [[["U1", "!Z2"], ["U1", "!Z1"]]]})");
+    const std::vector<detwist::PointDescription>& points = model.components[0].points;
+    const char* const keys[] = {"!Z0", "A1", "!Z1", "!Z2"};
+    const bool named[] = {false, true, true, false};
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(points[index].key, keys[index]);
+        EXPECT_EQ(points[index].named, named[index]);
+    }
+    EXPECT_EQ(points[3].x, -5);
+    EXPECT_EQ(points[3].y, -6);
+    EXPECT_EQ(model.connections[0].first.point, 3u);
+    EXPECT_EQ(model.connections[0].second.point, 2u);
+}
+
+TEST(ModelReader, ReadsCheckerRulesConnectionsAndRuns)
+{
+    const ModelDescription model = readModel(R"({"model": "board", "flavour": "kxb",
+        "components": [
+          {"name": "J1", "points": [{"name": "1", "x": 0, "y": 50}]},
+          {"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 0, "y": 0},
+                                    {"name": "A3", "x": 0, "y": 0}],
+           "checker": {"locked": ["A1"], "refuseHash": 4294967296, "unusable": ["A2", "A3"],
+                       "partners": {"A1": [[2.5, "A2"], [1.5, "A3"], [2.5, "A3"]]}}}],
+        "connections": [[["U1", "A2"], ["J1", "1"]]],
+        "runs": [{"requests": {"U1": [{"points": ["A1", "A1", "B"], "isDiffOnly": true}],
+                               "X": []},
+                  "useUnusedPoints": true, "useCounterpartSteps": true, "cancelAfterPolls": 0}]})");
+    EXPECT_EQ(model.name, "board");
+    EXPECT_EQ(model.flavour, detwist::Flavour::kxb);
+
+    const detwist::CheckerRules& rules = model.components[1].checker;
+    EXPECT_EQ(rules.locked, std::set<std::string>({"A1"}));
+    EXPECT_EQ(*rules.refuseHash, 4294967296u);
+    EXPECT_EQ(rules.unusable, std::set<std::string>({"A2", "A3"}));
+    const std::map<double, std::string> candidates = {{1.5, "A3"}, {2.5, "A2"}};
+    EXPECT_EQ(rules.partners.at("A1"), candidates);
+
+    EXPECT_EQ(model.connections[0].first.component, 1u);
+    EXPECT_EQ(model.connections[0].first.point, 1u);
+    EXPECT_EQ(model.connections[0].second.component, 0u);
+
+    const detwist::RunDescription& run = model.runs[0];
+    ASSERT_EQ(run.requests.size(), 2u);
+    EXPECT_TRUE(run.requests.at("X").empty());
+    ASSERT_EQ(run.requests.at("U1").size(), 1u);
+    EXPECT_EQ(run.requests.at("U1")[0].pointNames, std::set<std::string>({"A1", "B"}));
+    EXPECT_TRUE(run.requests.at("U1")[0].isDiffOnly);
+    EXPECT_TRUE(run.options.useUnusedPoints);
+    EXPECT_TRUE(run.options.useCounterpartSteps);
+    EXPECT_EQ(*run.options.cancelAfterPolls, 0u);
+}
+
+TEST(ModelReader, RefusesAFileThatCannotBeRead)
+{
+    const std::string cases[] = {"/nonexistent/model.json", "/tmp"};
+    const char* const messages[] = {"cannot be read: No such file or directory",
+                                    "cannot be read: Is a directory"};
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(cases[index]);
+        try {
+            detwist::readModelFile(cases[index]);
+            ADD_FAILURE() << "accepted";
+        } catch (const detwist::ModelError& error) {
+            EXPECT_EQ(std::string(error.what()), messages[index]);
+        }
+    }
+}
+
+}  // namespace
