@@ -1,0 +1,30 @@
+#include "host/RunReport.h"
+
+#include "host/StepText.h"
+#include "swapengine/interfaces/IComponent.h"
+
+#include <cmath>
+
+namespace detwist {
+
+std::vector<StepRecord> readSteps(const dtwst2::StepList& steps)
+{
+    std::vector<StepRecord> records;
+    for (const boost::shared_ptr<dtwst2::clientCommunication::IStep>& step : steps) {
+        StepRecord record;
+        record.step = step;
+        const dtwst2::data::IComponent* component = step->getComponent();
+        record.component = component != nullptr ? component->getName() : "";
+        record.text = stepText(*step);
+        step->getChanges(record.changes, false);
+        records.push_back(record);
+    }
+    return records;
+}
+
+std::string lengthText(double length)
+{
+    return std::to_string(std::llround(length));
+}
+
+}  // namespace detwist

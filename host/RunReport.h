@@ -1,0 +1,44 @@
+#ifndef HOST_RUNREPORT_H
+#define HOST_RUNREPORT_H
+
+#include "host/HostEvents.h"
+#include "host/ModelDescription.h"
+#include "swapengine/interfaces/IDetwistEngine.h"
+#include "swapengine/interfaces/SModelStatistics.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+#include <vector>
+
+namespace detwist {
+
+// One entry of the engine's step list as the host read it after a run.
+struct StepRecord {
+    boost::shared_ptr<dtwst2::clientCommunication::IStep> step;
+    std::string component;
+    std::string text;
+    std::vector<dtwst2::clientCommunication::NetChange> changes;
+};
+
+// Reads each step's component, text and net changes (getChanges(changes, false)), in order.
+std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
+
+// A total length, a sum of whole lengths, as an integer: 412.0 => "412".
+std::string lengthText(double length);
+
+// What the host prints: the events of the callbacks and the course of the runs.
+class RunReport : public HostEvents {
+public:
+    virtual void modelBuilt(const ModelDescription& model,
+                            const dtwst2::data::SModelStatistics& statistics) = 0;
+    // number counts runs from 1.
+    virtual void runStarted(int number) = 0;
+    virtual void runFinished(int number, bool result,
+                             const dtwst2::data::SModelStatistics& statistics,
+                             const std::vector<StepRecord>& steps) = 0;
+};
+
+}  // namespace detwist
+
+#endif

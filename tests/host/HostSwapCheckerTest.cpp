@@ -1,0 +1,110 @@
+#include "host/HostSwapChecker.h"
+
+#include "host/StepText.h"
+#include "host/TracePrinter.h"
+#include "tests/host/FakeStep.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using detwist::CheckerRules;
+using detwist::HostSwapChecker;
+using detwist::testing::FakeStep;
+using dtwst2::clientCommunication::NetChange;
+
+NetChange change(const std::string& net, const std::string& newPoint, const std::string& oldPoint)
+{
+    return NetChange(net, std::make_pair(newPoint, oldPoint));
+}
+
+class HostSwapCheckerTest : public ::testing::Test {
+protected:
+    // Asks a checker of the rules about a step and answers the trace line and the calls the
+    // checker made on the step.
+    std::string ask(const CheckerRules& rules, const boost::shared_ptr<FakeStep>& step)
+    {
+        HostSwapChecker checker("U1", rules, trace);
+        checker.isStepAllowed(step);
+        return out.str();
+    }
+
+    std::ostringstream out;
+    detwist::TracePrinter trace{out};
+};
+
+CheckerRules lockedRules(std::set<std::string> locked)
+{
+    CheckerRules rules;
+    rules.locked = std::move(locked);
+    return rules;
+}
+
+CheckerRules hashRules(std::uint64_t refuseHash)
+{
+    CheckerRules rules;
+    rules.refuseHash = refuseHash;
+    return rules;
+}
+
+// "a" hashes to 0xe40c292c (even, and 3830196524 = 4 * 957549131), "b" to 0xe70c2de5 (odd).
+TEST_F(HostSwapCheckerTest, AnswersByLockedPointsThenByTheHashOfTheText)
+{
+    const std::vector<NetChange> touchesA1 = {change("D0", "A2", "A1")};
+    const std::vector<NetChange> movesOntoA1 = {change("D0", "A2", "A3"), change("D1", "A1", "A2")};
+    const struct {
+        const char* what;
+        CheckerRules rules;
+        const char* text;
+        std::vector<NetChange> changes;
+        const char* line;
+    } cases[] = {
+        {"no rules", CheckerRules(), "a\n", touchesA1, "U1: isStepAllowed a -> yes\n"},
+        {"old point locked", lockedRules({"A1"}), "b\n", touchesA1, "U1: isStepAllowed b -> no\n"},
+        {"new point locked", lockedRules({"A1"}), "b", movesOntoA1, "U1: isStepAllowed b -> no\n"},
+        {"other points locked", lockedRules({"A4"}), "b", movesOntoA1,
+         "U1: isStepAllowed b -> yes\n"},
+        {"hash divisible", hashRules(4), "a\n", touchesA1, "U1: isStepAllowed a -> no\n"},
+        {"hash not divisible", hashRules(2), "b\n", touchesA1, "U1: isStepAllowed b -> yes\n"},
+        {"hash larger than any text's", hashRules(std::uint64_t(1) << 32), "a", {},
+         "U1: isStepAllowed a -> yes\n"},
+        {"every step refused", hashRules(1), "b", {}, "U1: isStepAllowed b -> no\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        out.str("");
+        EXPECT_EQ(ask(row.rules, boost::shared_ptr<FakeStep>(new FakeStep(row.text, row.changes))),
+                  row.line);
+    }
+    EXPECT_EQ(detwist::fnv1a32("a") % 4, 0u);
+    EXPECT_EQ(detwist::fnv1a32("b") % 2, 1u);
+}
+
+// The text is always taken first; the changes only when points are locked.
+TEST_F(HostSwapCheckerTest, TakesTheTextBeforeTheChanges)
+{
+    boost::shared_ptr<FakeStep> plain(new FakeStep("a"));
+    ask(hashRules(3), plain);
+    EXPECT_EQ(plain->calls, std::vector<std::string>({"toString"}));
+
+    boost::shared_ptr<FakeStep> locked(new FakeStep("a"));
+    CheckerRules rules = lockedRules({"A9"});
+    rules.refuseHash = 3;
+    ask(rules, locked);
+    EXPECT_EQ(locked->calls, std::vector<std::string>({"toString", "getChanges"}));
+}
+
+TEST_F(HostSwapCheckerTest, RecordsNotificationsWithTheStepsText)
+{
+    HostSwapChecker checker("J1", CheckerRules(), trace);
+    checker.notifyStepApplied(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: x\n")));
+    checker.notifyStepUndone(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: y\n")));
+    checker.spareNotification(7);
+    EXPECT_EQ(out.str(),
+              "J1: notifyStepApplied CSimpleSwapStep: x\n"
+              "J1: notifyStepUndone CSimpleSwapStep: y\n");
+}
+
+}  // namespace
