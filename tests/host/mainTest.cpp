@@ -1,0 +1,290 @@
+// The program as a user runs it: a model file in, status, standard output and standard error
+// out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class DetwistProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/detwist-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+    }
+
+    void TearDown() override { std::system(("rm -rf '" + directory + "'").c_str()); }
+
+    // Writes text as the model file and answers its path.
+    std::string writeModel(const std::string& text, const std::string& name = "model.json")
+    {
+        const std::string path = directory + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    Outcome run(const std::string& arguments)
+    {
+        const std::string out = directory + "/out";
+        const std::string err = directory + "/err";
+        const std::string command =
+            std::string(DETWIST_PROGRAM) + " " + arguments + " >" + out + " 2>" + err;
+        Outcome outcome;
+        const int status = std::system(command.c_str());
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = readFile(out);
+        outcome.err = readFile(err);
+        return outcome;
+    }
+
+    std::string directory;
+};
+
+// text with the first occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// Three wires from U1 (A1, A2, A3 at y 0) to J1 (1, 2, 3 at y 10), each to the mirrored pin, so
+// that every two of them cross; extra is spliced into U1 (a checker), runExtra into the run.
+std::string tinyModel(const std::string& extra = "", const std::string& runExtra = "")
+{
+    return R"({"model": "tiny", "components": [
+      {"name": "U1", "nets": ["N1", "N2", "N3"],
+       "points": [{"name": "A1", "x": 0, "y": 0, "net": "N1"},
+                  {"name": "A2", "x": 10, "y": 0, "net": "N2"},
+                  {"name": "A3", "x": 20, "y": 0, "net": "N3"}])" + extra + R"(},
+      {"name": "J1", "points": [{"name": "1", "x": 0, "y": 10}, {"name": "2", "x": 10, "y": 10},
+                                {"name": "3", "x": 20, "y": 10}]}],
+     "connections": [[["U1", "A1"], ["J1", "3"]], [["U1", "A2"], ["J1", "2"]],
+                     [["U1", "A3"], ["J1", "1"]]],
+     "runs": [{"requests": {"U1": [{"points": ["A1", "A2", "A3"]}]})" + runExtra + "}]}";
+}
+
+// Worked out by hand from the engine's rules. The pivots are A2 and J2, so the first exchange
+// is A2 with itself (recorded, not announced); the upper half A1/J1 exchanges A1 with A3; the
+// lower half A3/J3 is then solved by A3 with itself. Every empty half costs a cancel poll.
+const char* const untangledTrace =
+    "statistics length=54 crossings=3\n"
+    "run 1\n"
+    "useUnusedPoints -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A2 S2: N2 A2 -> yes\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A1 S2: N3 A3 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: Processed S1: N3 A1 S2: N1 A3\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A3 S2: N1 A3 -> yes\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "result 1 -> true\n"
+    "statistics length=30 crossings=0\n"
+    "steps 3\n"
+    "step 1: CSimpleSwapStep: Processed S1: N2 A2 S2: N2 A2\n"
+    "  change N2 A2 A2\n"
+    "  change N2 A2 A2\n"
+    "step 2: CSimpleSwapStep: Processed S1: N3 A1 S2: N1 A3\n"
+    "  change N3 A1 A3\n"
+    "  change N1 A3 A1\n"
+    "step 3: CSimpleSwapStep: Processed S1: N1 A3 S2: N1 A3\n"
+    "  change N1 A3 A3\n"
+    "  change N1 A3 A3\n";
+
+// With A3 locked the exchange of A1 with A3 is refused and the upper half A1/J1 fails, so A2
+// with itself is taken back (silently: it is not valid) and its entry dropped. The divider's
+// candidates, both of gain 4, come in the order of the second ends J3, J1: A1 with A2 is
+// allowed; its upper half A1/J1,J2 refuses A1 with A3 again and takes A1 with itself instead.
+const char* const lockedTrace =
+    "statistics length=54 crossings=3\n"
+    "run 1\n"
+    "useUnusedPoints -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A2 S2: N2 A2 -> yes\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A1 S2: N3 A3 -> no\n"
+    "useCounterpartSteps -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A1 S2: N2 A2 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: Processed S1: N2 A1 S2: N1 A2\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A1 S2: N3 A3 -> no\n"
+    "useCounterpartSteps -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A1 S2: N2 A1 -> yes\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "result 1 -> true\n"
+    "statistics length=50 crossings=2\n"
+    "steps 2\n"
+    "step 1: CSimpleSwapStep: Processed S1: N2 A1 S2: N1 A2\n"
+    "  change N2 A1 A2\n"
+    "  change N1 A2 A1\n"
+    "step 2: CSimpleSwapStep: Processed S1: N2 A1 S2: N2 A1\n"
+    "  change N2 A1 A1\n"
+    "  change N2 A1 A1\n";
+
+// The second poll cancels: the first exchange stays applied and recorded.
+const char* const cancelledTrace =
+    "statistics length=54 crossings=3\n"
+    "run 1\n"
+    "useUnusedPoints -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A2 S2: N2 A2 -> yes\n"
+    "isCancelled -> yes\n"
+    "result 1 -> false\n"
+    "statistics length=54 crossings=3\n"
+    "steps 1\n"
+    "step 1: CSimpleSwapStep: Processed S1: N2 A2 S2: N2 A2\n"
+    "  change N2 A2 A2\n"
+    "  change N2 A2 A2\n";
+
+TEST_F(DetwistProgram, TracesATinyModelAsWorkedOutByHand)
+{
+    const struct {
+        const char* what;
+        std::string model;
+        const char* trace;
+    } cases[] = {
+        {"untangled", tinyModel(), untangledTrace},
+        {"one point locked", tinyModel(R"(, "checker": {"locked": ["A3"]})"), lockedTrace},
+        {"cancelled at the second poll", tinyModel("", R"(, "cancelAfterPolls": 1)"),
+         cancelledTrace},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Outcome outcome = run("--trace " + writeModel(row.model));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out, row.trace);
+    }
+}
+
+// The line of the summary that gives a run's length and crossings before and after.
+std::string summaryStatistics(const std::string& summary, int run)
+{
+    const std::string heading = "\nrun " + std::to_string(run) + ": ";
+    const std::size_t start = summary.find("  length ", summary.find(heading));
+    return summary.substr(start, summary.find('\n', start) - start);
+}
+
+// "length=30 crossings=0" of the trace's statistics after run N.
+std::string traceStatistics(const std::string& trace, int run)
+{
+    const std::string marker = "result " + std::to_string(run) + " -> ";
+    const std::size_t start = trace.find("statistics ", trace.find(marker));
+    return trace.substr(start + 11, trace.find('\n', start) - start - 11);
+}
+
+// "length 54 -> 30, crossings 3 -> 0" => "length=30 crossings=0".
+std::string finalStatistics(const std::string& summaryLine)
+{
+    std::istringstream words(summaryLine);
+    std::string word, lengthBefore, arrow, lengthAfter, crossingsWord, crossingsBefore,
+        crossingsAfter;
+    words >> word >> lengthBefore >> arrow >> lengthAfter >> crossingsWord >> crossingsBefore >>
+        arrow >> crossingsAfter;
+    lengthAfter.pop_back();  // its comma
+    return "length=" + lengthAfter + " crossings=" + crossingsAfter;
+}
+
+TEST_F(DetwistProgram, SummaryAndTraceComeFromTheSameRun)
+{
+    const std::string examples[] = {std::string(DETWIST_EXAMPLES) + "/fpga-bank.json",
+                                    std::string(DETWIST_EXAMPLES) + "/large-board.json",
+                                    writeModel(tinyModel(R"(, "checker": {"locked": ["A3"]})"))};
+    for (const std::string& model : examples) {
+        SCOPED_TRACE(model);
+        const Outcome trace = run("--trace " + model);
+        const Outcome summary = run(model);
+        ASSERT_EQ(trace.status, 0);
+        ASSERT_EQ(summary.status, 0);
+        EXPECT_EQ(summary.err, "");
+        EXPECT_EQ(finalStatistics(summaryStatistics(summary.out, 1)), traceStatistics(trace.out, 1));
+        EXPECT_EQ(run("--trace " + model).out, trace.out) << "a second run traces the same";
+    }
+}
+
+TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
+{
+    const struct {
+        const char* what;
+        std::string model;
+        const char* message;
+    } cases[] = {
+        {"not JSON", "{\"components\": [}",
+         ": line 1, column 17: not JSON: syntax error while parsing value - unexpected '}'; "
+         "expected '[', '{', or a literal\n"},
+        {"wrong shape", "{\"components\": {}}",
+         ": components: expected an array, found object\n"},
+        {"wrong type", replaced(tinyModel(), "\"x\": 10", "\"x\": \"10\""),
+         ": components[0].points[1].x: expected an integer, found string\n"},
+        {"unknown net", replaced(tinyModel(), "\"N3\"}", "\"N4\"}"),
+         ": components[0].points[2].net: unknown net 'N4'\n"},
+        {"net index out of range", replaced(tinyModel(), "\"N3\"}", "3}"),
+         ": components[0].points[2].net: net index 3 is outside the net table of 3 nets\n"},
+        {"duplicate component", replaced(tinyModel(), "\"J1\"", "\"U1\""),
+         ": components[1].name: duplicate component name 'U1'\n"},
+        {"duplicate point key", replaced(tinyModel(), "\"A3\"", "\"A1\""),
+         ": components[0].points[2]: duplicate point key 'A1'\n"},
+        {"pair member", tinyModel(R"(, "pairs": [{"first": "A1", "second": "A4"}])"),
+         ": components[0].pairs[0].second: component 'U1' has no point 'A4'\n"},
+        {"connection end", replaced(tinyModel(), "\"3\"]]", "\"9\"]]"),
+         ": connections[0]: component 'J1' has no point '9'\n"},
+        {"checker name", tinyModel(R"(, "checker": {"partners": {"A1": [[1, "Z"]]}})"),
+         ": components[0].checker.partners.A1[0][1]: component 'U1' has no point 'Z'\n"},
+        {"unknown flavour", R"({"flavour": "FPGA", "components": []})",
+         ": flavour: unknown flavour 'FPGA' (expected \"fpga\" or \"kxb\")\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::string path = writeModel(row.model);
+        const Outcome outcome = run(path);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, path + row.message);
+    }
+}
+
+TEST_F(DetwistProgram, RefusesAnUnreadableFileAndAWrongCommandLine)
+{
+    const std::string missing = directory + "/missing.json";
+    const Outcome unreadable = run("--trace " + missing);
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err, missing + ": cannot be read: No such file or directory\n");
+
+    const std::string model = writeModel(tinyModel());
+    for (const std::string& arguments : {std::string(), "--verbose " + model, model + " " + model}) {
+        SCOPED_TRACE(arguments);
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "usage: detwist [--trace] MODEL.json\n");
+    }
+}
+
+}  // namespace
