@@ -65,13 +65,12 @@ void SummaryPrinter::runFinished(int number, bool result,
 
 void SummaryPrinter::printCounts() const
 {
-    out_ << "  checker: " << counts_.stepsAllowed << " steps allowed, " << counts_.stepsRefused
+    out_ << "  checker: " << counts_.stepsAllowed << " allowed, " << counts_.stepsRefused
          << " refused; " << counts_.stepsApplied << " applied, " << counts_.stepsUndone
-         << " undone";
+         << " undone\n";
     if (counts_.unusedPointPass) {
-        out_ << "; unused points tried, " << counts_.pointsRefused << " found unusable";
+        out_ << "  unused-point pass: " << counts_.pointsRefused << " points unusable\n";
     }
-    out_ << "; " << counts_.polls << " cancel polls\n";
 }
 
 void SummaryPrinter::printSteps(const std::vector<StepRecord>& steps)
@@ -113,7 +112,6 @@ void SummaryPrinter::useCounterpartStepsAnswered(bool) {}
 
 void SummaryPrinter::cancelPolled(bool answer)
 {
-    ++counts_.polls;
     counts_.cancelled = counts_.cancelled || answer;
 }
 

@@ -10,7 +10,8 @@
 namespace detwist {
 
 // A summary for a person: per run its result, the length and crossings before and after, the
-// checker's work in counts, and the net changes of the steps the run recorded.
+// checker's work in counts, and the net changes of the steps the run recorded, "U1: D0 B2 ->
+// B5" for net D0 moving from point B2 to point B5.
 class SummaryPrinter : public RunReport {
 public:
     explicit SummaryPrinter(std::ostream& out);
@@ -40,7 +41,6 @@ private:
         std::size_t stepsApplied = 0;
         std::size_t stepsUndone = 0;
         std::size_t pointsRefused = 0;
-        std::size_t polls = 0;
         bool cancelled = false;
     };
 
