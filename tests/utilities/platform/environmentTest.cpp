@@ -10,7 +10,7 @@ namespace utilities {
 namespace platform {
 namespace {
 
-TEST(EnvironmentTest, SetsReadsAndRemovesVariables)
+TEST(PlatformEnvironmentTest, SetsReadsAndRemovesVariables)
 {
     testing_support::EnvironmentGuard guard;
     guard.unset("UTILITIES_TEST_VARIABLE");
@@ -28,7 +28,7 @@ TEST(EnvironmentTest, SetsReadsAndRemovesVariables)
     EXPECT_FALSE(readVariable("UTILITIES_TEST_VARIABLE", value));
 }
 
-TEST(EnvironmentTest, RefusesNamesTheSystemCannotHold)
+TEST(PlatformEnvironmentTest, RefusesNamesTheSystemCannotHold)
 {
     EXPECT_FALSE(setVariable("", "x"));
     EXPECT_FALSE(setVariable("A=B", "x"));
