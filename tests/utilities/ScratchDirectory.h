@@ -5,6 +5,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -50,10 +52,12 @@ public:
         m_drives += drive;
     }
 
-    // Writes a file below the directory (binary, exactly the given bytes); answers its name.
+    // Writes a file below the directory (binary, exactly the given bytes), making its parent
+    // directories; answers its name.
     std::string writeFile(const std::string& relative, const std::string& content) const
     {
         const std::string name = *this / relative;
+        boost::filesystem::create_directories(boost::filesystem::path(name).parent_path());
         std::ofstream file(name, std::ios::binary);
         file << content;
         if (!file) {
@@ -81,6 +85,14 @@ private:
 
     std::string m_path;
     std::string m_drives;
+};
+
+// A test whose drive D: stands for a fresh scratch directory.
+class ScratchDriveTest : public ::testing::Test {
+protected:
+    ScratchDriveTest() { scratch.mapDrive('D'); }
+
+    ScratchDirectory scratch;
 };
 
 inline std::string readWholeFile(const std::string& name)

@@ -10,12 +10,7 @@
 namespace utilities {
 namespace {
 
-class PathFileSystemTest : public ::testing::Test {
-protected:
-    PathFileSystemTest() { scratch.mapDrive('D'); }
-
-    testing_support::ScratchDirectory scratch;
-};
+using PathFileSystemTest = testing_support::ScratchDriveTest;
 
 TEST_F(PathFileSystemTest, DrivePathsNameFilesBelowTheirMappedDirectory)
 {
