@@ -15,6 +15,7 @@ std::vector<StepRecord> readSteps(const dtwst2::StepList& steps)
         record.step = step;
         const dtwst2::data::IComponent* component = step->getComponent();
         record.component = component != nullptr ? component->getName() : "";
+        record.valid = step->isValid();
         record.text = stepText(*step);
         step->getChanges(record.changes, false);
         records.push_back(record);

@@ -17,11 +17,14 @@ namespace detwist {
 struct StepRecord {
     boost::shared_ptr<dtwst2::clientCommunication::IStep> step;
     std::string component;
+    // False for a step that changes nothing, such as a point exchanged with itself.
+    bool valid = false;
     std::string text;
     std::vector<dtwst2::clientCommunication::NetChange> changes;
 };
 
-// Reads each step's component, text and net changes (getChanges(changes, false)), in order.
+// Reads each step's component, validity, text and net changes (getChanges(changes, false)),
+// in order.
 std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
 
 // A total length, a sum of whole lengths, as an integer: 412.0 => "412".

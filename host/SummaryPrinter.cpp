@@ -14,6 +14,12 @@ const char* flavourName(Flavour flavour)
     return flavour == Flavour::kxb ? "KXB" : "FPGA";
 }
 
+// "1 run", "2 runs".
+std::string counted(std::size_t count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::size_t pointCount(const ModelDescription& model)
 {
     std::size_t count = 0;
@@ -31,9 +37,10 @@ void SummaryPrinter::modelBuilt(const ModelDescription& model,
                                 const dtwst2::data::SModelStatistics& statistics)
 {
     out_ << "model " << orPlaceholder(model.name, "(unnamed)") << ", " << flavourName(model.flavour)
-         << " engine: " << model.components.size() << " components, " << pointCount(model)
-         << " points, " << model.connections.size() << " connections, " << model.runs.size()
-         << " runs\n";
+         << " engine: " << counted(model.components.size(), "component") << ", "
+         << counted(pointCount(model), "point") << ", "
+         << counted(model.connections.size(), "connection") << ", "
+         << counted(model.runs.size(), "run") << '\n';
     out_ << "length " << lengthText(statistics.totalLength) << ", crossings "
          << statistics.crossingCount << '\n';
     lastStatistics_ = statistics;
@@ -69,38 +76,53 @@ void SummaryPrinter::printCounts() const
          << " refused; " << counts_.stepsApplied << " applied, " << counts_.stepsUndone
          << " undone\n";
     if (counts_.unusedPointPass) {
-        out_ << "  unused-point pass: " << counts_.pointsRefused << " points unusable\n";
+        out_ << "  unused-point pass ran";
+        if (counts_.pointsAsked > 0) {
+            out_ << ": " << counts_.pointsRefused << " of " << counts_.pointsAsked
+                 << " unused points found unusable";
+        }
+        out_ << '\n';
     }
 }
 
 void SummaryPrinter::printSteps(const std::vector<StepRecord>& steps)
 {
     std::size_t earlier = 0;
-    std::vector<const StepRecord*> fresh;
+    std::size_t idle = 0;
+    std::vector<const StepRecord*> changing;
     for (const StepRecord& record : steps) {
-        if (printedSteps_.count(record.step) > 0) {
+        if (!printedSteps_.insert(record.step).second) {
             ++earlier;
+        } else if (!record.valid) {
+            ++idle;
         } else {
-            fresh.push_back(&record);
-            printedSteps_.insert(record.step);
+            changing.push_back(&record);
         }
     }
-    out_ << "  steps recorded: " << fresh.size();
+    out_ << "  steps recorded: " << changing.size() + idle;
+    if (idle > 0) {
+        out_ << " (" << idle << " of them change nothing)";
+    }
     if (earlier > 0) {
-        out_ << " (and " << earlier << " kept from earlier runs)";
+        out_ << ", and " << earlier << " kept from earlier runs";
     }
     out_ << '\n';
-    for (const StepRecord* record : fresh) {
-        out_ << "    " << record->component << ':';
-        const char* separator = " ";
-        for (const dtwst2::clientCommunication::NetChange& change : record->changes) {
-            out_ << separator << orPlaceholder(change.first, "(no net)") << ' '
-                 << orPlaceholder(change.second.second, "(unnamed)") << " -> "
-                 << orPlaceholder(change.second.first, "(unnamed)");
-            separator = ", ";
-        }
-        out_ << '\n';
+    for (const StepRecord* record : changing) {
+        printChanges(*record);
     }
+}
+
+void SummaryPrinter::printChanges(const StepRecord& record)
+{
+    out_ << "    " << record.component << ':';
+    const char* separator = " ";
+    for (const dtwst2::clientCommunication::NetChange& change : record.changes) {
+        out_ << separator << orPlaceholder(change.first, "(no net)") << ' '
+             << orPlaceholder(change.second.second, "(unnamed)") << " -> "
+             << orPlaceholder(change.second.first, "(unnamed)");
+        separator = ", ";
+    }
+    out_ << '\n';
 }
 
 void SummaryPrinter::useUnusedPointsAnswered(bool answer)
@@ -117,6 +139,7 @@ void SummaryPrinter::cancelPolled(bool answer)
 
 void SummaryPrinter::pointUsableAnswered(const std::string&, const std::string&, bool answer)
 {
+    ++counts_.pointsAsked;
     counts_.pointsRefused += answer ? 0 : 1;
 }
 

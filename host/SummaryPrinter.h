@@ -40,12 +40,15 @@ private:
         std::size_t stepsRefused = 0;
         std::size_t stepsApplied = 0;
         std::size_t stepsUndone = 0;
+        std::size_t pointsAsked = 0;
         std::size_t pointsRefused = 0;
         bool cancelled = false;
     };
 
     void printCounts() const;
+    // The steps new in this run; those that change nothing only by their number.
     void printSteps(const std::vector<StepRecord>& steps);
+    void printChanges(const StepRecord& record);
 
     std::ostream& out_;
     dtwst2::data::SModelStatistics lastStatistics_;
