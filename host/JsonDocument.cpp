@@ -11,7 +11,9 @@ namespace detwist {
 
 namespace {
 
-// Follows the parser through the document to know the place of each value.
+// Follows the parser through the document to know the place of each value. Each open object
+// or array keeps only how it was reached from its parent, so that deep nesting costs little;
+// a place is spelled out only for a fault.
 class PlaceTracker {
 public:
     bool onEvent(nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
@@ -20,7 +22,7 @@ public:
         switch (event) {
         case Event::object_start:
         case Event::array_start:
-            containers_.push_back(Container{event == Event::array_start, nextPlace(), 0, {}, ""});
+            containers_.push_back(Container{event == Event::array_start, nextStep(), 0, {}, ""});
             break;
         case Event::key:
             noteKey(parsed.get<std::string>());
@@ -40,28 +42,36 @@ public:
 private:
     struct Container {
         bool isArray;
-        std::string place;
+        // How the parent holds it, ".points" or "[2]"; empty at the top.
+        std::string step;
         std::size_t elementCount;
         std::set<std::string> keys;
         std::string lastKey;
     };
 
-    std::string nextPlace() const
+    std::string nextStep() const
     {
         if (containers_.empty()) {
             return "";
         }
         const Container& parent = containers_.back();
-        return parent.isArray ? elementPlace(parent.place, parent.elementCount)
-                              : memberPlace(parent.place, parent.lastKey);
+        return parent.isArray ? elementPlace("", parent.elementCount) : "." + parent.lastKey;
+    }
+
+    std::string currentPlace() const
+    {
+        std::string place;
+        for (const Container& container : containers_) {
+            place += container.step;
+        }
+        return place.empty() ? "top level" : place.substr(place[0] == '.' ? 1 : 0);
     }
 
     void noteKey(const std::string& key)
     {
         Container& object = containers_.back();
         if (!object.keys.insert(key).second) {
-            const std::string& place = object.place.empty() ? "top level" : object.place;
-            throw ModelError(place + ": duplicate field '" + key + "'");
+            throw ModelError(currentPlace() + ": duplicate field '" + key + "'");
         }
         object.lastKey = key;
     }

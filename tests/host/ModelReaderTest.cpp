@@ -236,6 +236,16 @@ TEST(ModelReader, ReadsCheckerRulesConnectionsAndRuns)
     EXPECT_EQ(*run.options.cancelAfterPolls, 0u);
 }
 
+// Deep nesting is refused at its place, without the reader keeping a place text per level.
+TEST(ModelReader, RefusesDeepNestingByItsPlace)
+{
+    const std::size_t depth = 200000;
+    const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_EQ(refusal(nested), "top level: expected an object, found array");
+    EXPECT_EQ(refusal(R"({"components": [{"name": "U1", "x": [[{"a": 1, "a": 2}]]}]})"),
+              "components[0].x[0][0]: duplicate field 'a'");
+}
+
 TEST(ModelReader, RefusesAFileThatCannotBeRead)
 {
     const std::string cases[] = {"/nonexistent/model.json", "/tmp"};
