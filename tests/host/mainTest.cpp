@@ -59,6 +59,14 @@ protected:
         return outcome;
     }
 
+    void expectTrace(const std::string& model, const std::string& trace)
+    {
+        const Outcome outcome = run("--trace " + writeModel(model));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out, trace);
+    }
+
     std::string directory;
 };
 
@@ -70,9 +78,10 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // Three wires from U1 (A1, A2, A3 at y 0) to J1 (1, 2, 3 at y 10), each to the mirrored pin, so
 // that every two of them cross; extra is spliced into U1 (a checker), runExtra into the run.
-std::string tinyModel(const std::string& extra = "", const std::string& runExtra = "")
+std::string tinyModel(const std::string& extra = "", const std::string& runExtra = "",
+                      const std::string& flavour = "fpga")
 {
-    return R"({"model": "tiny", "components": [
+    return R"({"model": "tiny", "flavour": ")" + flavour + R"(", "components": [
       {"name": "U1", "nets": ["N1", "N2", "N3"],
        "points": [{"name": "A1", "x": 0, "y": 0, "net": "N1"},
                   {"name": "A2", "x": 10, "y": 0, "net": "N2"},
@@ -147,6 +156,37 @@ const char* const lockedTrace =
     "  change N2 A1 A1\n"
     "  change N2 A1 A1\n";
 
+// The KXB flavour builds the exchange the other way round and announces every step it commits.
+const char* const kxbTrace =
+    "statistics length=54 crossings=3\n"
+    "run 1\n"
+    "useUnusedPoints -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N2 A2 S2: N2 A2 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: Processed S1: N2 A2 S2: N2 A2\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N3 A3 S2: N1 A1 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: Processed S1: N1 A3 S2: N3 A1\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A3 S2: N1 A3 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: Processed S1: N1 A3 S2: N1 A3\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "result 1 -> true\n"
+    "statistics length=30 crossings=0\n"
+    "steps 3\n"
+    "step 1: CSimpleSwapStep: Processed S1: N2 A2 S2: N2 A2\n"
+    "  change N2 A2 A2\n"
+    "  change N2 A2 A2\n"
+    "step 2: CSimpleSwapStep: Processed S1: N1 A3 S2: N3 A1\n"
+    "  change N1 A3 A1\n"
+    "  change N3 A1 A3\n"
+    "step 3: CSimpleSwapStep: Processed S1: N1 A3 S2: N1 A3\n"
+    "  change N1 A3 A3\n"
+    "  change N1 A3 A3\n";
+
 // The second poll cancels: the first exchange stays applied and recorded.
 const char* const cancelledTrace =
     "statistics length=54 crossings=3\n"
@@ -171,15 +211,101 @@ TEST_F(DetwistProgram, TracesATinyModelAsWorkedOutByHand)
     } cases[] = {
         {"untangled", tinyModel(), untangledTrace},
         {"one point locked", tinyModel(R"(, "checker": {"locked": ["A3"]})"), lockedTrace},
+        {"KXB flavour", tinyModel("", "", "kxb"), kxbTrace},
         {"cancelled at the second poll", tinyModel("", R"(, "cancelAfterPolls": 1)"),
          cancelledTrace},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
-        const Outcome outcome = run("--trace " + writeModel(row.model));
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
-        EXPECT_EQ(outcome.out, row.trace);
+        expectTrace(row.model, row.trace);
+    }
+}
+
+// One wire from A1 to J1 at (20, 10); of the unused pins A2 (10, 0) and A3 (20, 0) the checker
+// calls A3 unusable, so the unused-point pass moves the net onto A2; its second round keeps it.
+const char* const unusableModel = R"({"components": [
+  {"name": "U1", "nets": ["N1"],
+   "points": [{"name": "A1", "x": 0, "y": 0, "net": "N1"}, {"name": "A2", "x": 10, "y": 0},
+              {"name": "A3", "x": 20, "y": 0}],
+   "checker": {"unusable": ["A3"]}},
+  {"name": "J1", "points": [{"name": "1", "x": 20, "y": 10}]}],
+ "connections": [[["U1", "A1"], ["J1", "1"]]],
+ "runs": [{"requests": {"U1": [{"points": ["A1"], "isDiffOnly": true}]}, "useUnusedPoints": true}]})";
+
+const char* const unusableTrace =
+    "statistics length=22 crossings=0\n"
+    "run 1\n"
+    "useUnusedPoints -> yes\n"
+    "U1: isPointUsable A2 -> yes\n"
+    "U1: isPointUsable A3 -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A1 S2:  A2 -> yes\n"
+    "U1: notifyStepApplied CSimpleSwapStep: UN_PROCESSED S1: N1 A1 S2:  A2\n"
+    "U1: isPointUsable A1 -> yes\n"
+    "U1: isPointUsable A3 -> no\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: N1 A2 S2: N1 A2 -> yes\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "result 1 -> true\n"
+    "statistics length=14 crossings=0\n"
+    "steps 1\n"
+    "step 1: CSimpleSwapStep: Processed S1: N1 A2 S2: N1 A2\n"
+    "  change N1 A2 A2\n"
+    "  change N1 A2 A2\n";
+
+// The pair P1, P2 is wired to J1 far to the right, above the unused pins Q1 and Q2; the checker
+// names Q2 as the partner of Q1, so the pair moves onto Q1, Q2 (announced before it is made).
+const char* const pairModel = R"({"components": [
+  {"name": "U1", "nets": ["DP_P", "DP_N", "DP"],
+   "points": [{"name": "P1", "x": 0, "y": 0, "net": "DP_P"},
+              {"name": "P2", "x": 10, "y": 0, "net": "DP_N"},
+              {"name": "Q1", "x": 40, "y": 0}, {"name": "Q2", "x": 50, "y": 0}],
+   "pairs": [{"first": "P1", "second": "P2", "net": "DP"}],
+   "checker": {"partners": {"Q1": [[1, "Q2"]]}}},
+  {"name": "J1", "points": [{"name": "1", "x": 40, "y": 10}, {"name": "2", "x": 50, "y": 10}]}],
+ "connections": [[["U1", "P1"], ["J1", "1"]], [["U1", "P2"], ["J1", "2"]]],
+ "runs": [{"requests": {"U1": [{"points": ["P1"], "isDiffOnly": true}]}, "useUnusedPoints": true}]})";
+
+const char* const pairTrace =
+    "statistics length=82 crossings=0\n"
+    "run 1\n"
+    "useUnusedPoints -> yes\n"
+    "U1: isPointUsable Q1 -> yes\n"
+    "U1: isPointUsable Q2 -> yes\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CPairToSimpleStep: UN_PROCESSED S1: DP P1 P2 S2: NO P2: Q1 Q2 -> yes\n"
+    "U1: notifyStepApplied CPairToSimpleStep: UN_PROCESSED S1: DP P1 P2 S2: NO P2: Q1 Q2\n"
+    "U1: isPointUsable P1 -> yes\n"
+    "U1: isPointUsable P2 -> yes\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "U1: isStepAllowed CStrictPairSwapStep: UN_PROCESSED S1: DP Q1 Q2 S2: DP Q1 Q2 -> yes\n"
+    "isCancelled -> no\n"
+    "isCancelled -> no\n"
+    "result 1 -> true\n"
+    "statistics length=20 crossings=0\n"
+    "steps 1\n"
+    "step 1: CStrictPairSwapStep: Processed S1: DP Q1 Q2 S2: DP Q1 Q2\n"
+    "  change DP Q1 Q1\n"
+    "  change DP Q2 Q2\n"
+    "  change DP Q1 Q1\n"
+    "  change DP Q2 Q2\n";
+
+TEST_F(DetwistProgram, TracesTheUnusedPointPassAsWorkedOutByHand)
+{
+    const struct {
+        const char* what;
+        const char* model;
+        const char* trace;
+    } cases[] = {
+        {"an unusable pin", unusableModel, unusableTrace},
+        {"a pair onto a partner", pairModel, pairTrace},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        expectTrace(row.model, row.trace);
     }
 }
 
