@@ -11,7 +11,8 @@ namespace utilities {
 struct SFileWriterData;
 
 // Writes characters, byte ranges and texts to a new file and turns every failed write into a
-// std::runtime_error with the system's text for the error.
+// std::runtime_error with the system's text for the error. Writing after close throws
+// "File is closed".
 class FileWriter {
 public:
     // Creates or truncates the file for writing in text mode; throws the system's error text
@@ -30,8 +31,6 @@ public:
     // Closes the file; a second close does nothing. Throws when closing reports an error, and
     // the file counts as closed all the same.
     void close();
-
-    // Writing after close throws "File is closed".
 
 private:
     void checkOpen() const;

@@ -152,5 +152,20 @@ TEST_F(TimeTextTest, FileStatusTexts)
     EXPECT_NO_THROW(setFileTimes(Path("D:/missing"), 5));
 }
 
+TEST_F(TimeTextTest, StatusBeyondThe32BitRangeCountsAsUnreadable)
+{
+    testing_support::ScratchDirectory scratch;
+    scratch.mapDrive('D');
+    const std::string large = scratch.writeFile("large", "");
+    boost::filesystem::resize_file(large, 0x80000000ULL);
+    EXPECT_EQ(0, fileSize(Path("D:/large")));
+    EXPECT_EQ("", fileSizeText(Path("D:/large")));
+
+    const std::string late = scratch.writeFile("late", "x");
+    boost::filesystem::last_write_time(late, static_cast<std::time_t>(0x80000000LL) + 10);
+    EXPECT_EQ(0, fileModificationTime(Path("D:/late")));
+    EXPECT_EQ("", fileTimeText(Path("D:/late")));
+}
+
 }  // namespace
 }  // namespace utilities
