@@ -1,6 +1,7 @@
 #include "utilities/wildcard.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -42,6 +43,70 @@ std::vector<std::size_t> nextAlternativeStarts(const char* pattern, std::size_t 
     return starts;
 }
 
+// The answers of matchCharClass for every '[' of the pattern and every character of the text,
+// worked out once. A class's members are read the same way whatever the character, so the
+// members from a position on are the one there and those after it; a pattern of many unclosed
+// or nested classes, each read to the end, then costs no more than any other.
+class CharClassAnswers {
+public:
+    CharClassAnswers(const char* pattern, std::size_t patternCount, const char* text,
+                     std::size_t textCount, bool caseSensitive)
+        : pattern_(pattern), patternCount_(patternCount), caseSensitive_(caseSensitive),
+          closes_(patternCount + 1, noAlternative)
+    {
+        for (std::size_t i = patternCount; i-- > 0;) {
+            closes_[i] = pattern[i] == ']' ? i : closes_[nextMember(i)];
+        }
+        for (std::size_t t = 0; t < textCount; ++t) {
+            readMembers(text[t]);
+        }
+    }
+
+    // matchCharClass(pattern + p, patternCount - p, c, caseSensitive) for the '[' at p, where
+    // c is a character of the text.
+    std::size_t taken(std::size_t p, char c) const
+    {
+        const std::size_t close = closes_[p + 1];
+        return close != noAlternative && members_[code(c)][p + 1] ? close - p + 1 : 0;
+    }
+
+private:
+    static std::size_t code(char c) { return static_cast<unsigned char>(c); }
+
+    bool isRangeAt(std::size_t i) const
+    {
+        return patternCount_ - i >= 3 && pattern_[i + 1] == '-';
+    }
+
+    std::size_t nextMember(std::size_t i) const { return i + (isRangeAt(i) ? 3 : 1); }
+
+    // For each position, whether c is a member there or after it, before the class closes.
+    void readMembers(char c)
+    {
+        std::vector<bool>& members = members_[code(c)];
+        if (!members.empty()) {
+            return;
+        }
+        members.assign(patternCount_ + 1, false);
+        for (std::size_t i = patternCount_; i-- > 0;) {
+            if (pattern_[i] == ']') {
+                continue;
+            }
+            const bool here = isRangeAt(i)
+                                  ? charInRange(c, pattern_[i], pattern_[i + 2], caseSensitive_)
+                                  : charEquals(c, pattern_[i], caseSensitive_);
+            members[i] = here || members[nextMember(i)];
+        }
+    }
+
+    const char* pattern_;
+    std::size_t patternCount_;
+    bool caseSensitive_;
+    // For each position where members begin, the ']' that closes the class, or noAlternative.
+    std::vector<std::size_t> closes_;
+    std::array<std::vector<bool>, 256> members_;
+};
+
 // Whether the pattern from each position matches the whole text from each position, filled
 // from the end of both, so that every answer the matcher asks for is known when it is needed:
 // the rest of the pattern at this or a later text position, or a later alternative from the
@@ -53,6 +118,7 @@ public:
         : pattern_(pattern), patternCount_(patternCount), text_(text), textCount_(textCount),
           caseSensitive_(caseSensitive),
           alternatives_(nextAlternativeStarts(pattern, patternCount)),
+          classes_(pattern, patternCount, text, textCount, caseSensitive),
           matched_((patternCount + 1) * (textCount + 1), false)
     {
         for (std::size_t p = patternCount + 1; p-- > 0;) {
@@ -86,10 +152,7 @@ private:
         case '?':
             return textLeft ? matches(p + 1, t + 1) : nextAlternative(p);
         case '[': {
-            const std::size_t taken =
-                textLeft ? matchCharClass(pattern_ + p, patternCount_ - p, text_[t],
-                                          caseSensitive_)
-                         : 0;
+            const std::size_t taken = textLeft ? classes_.taken(p, text_[t]) : 0;
             return taken > 0 ? matches(p + taken, t + 1) : nextAlternative(p);
         }
         default:
@@ -105,6 +168,7 @@ private:
     std::size_t textCount_;
     bool caseSensitive_;
     std::vector<std::size_t> alternatives_;
+    CharClassAnswers classes_;
     std::vector<bool> matched_;
 };
 

@@ -77,6 +77,23 @@ TEST(MatchWildcards, ManyStarsFinishAtOnce)
     EXPECT_FALSE(matchWildcards(alternatives + stars + "y", std::string(100, 'a'), true));
 }
 
+// Found by fuzzing: every '[' of a run of unclosed or nested classes was read to the end of
+// the pattern again for each text position, cubic in the pattern's length.
+TEST(MatchWildcards, ManyOpenClassesFinishAtOnce)
+{
+    std::string unclosed;
+    std::string nested;
+    for (int i = 0; i < 2000; ++i) {
+        unclosed += "[ab";
+        nested += "[";
+    }
+    const std::string text(3000, 'a');
+    EXPECT_FALSE(matchWildcards(unclosed, text, false));
+    EXPECT_FALSE(matchWildcards(nested + "a]", text, true));
+    EXPECT_TRUE(matchWildcards(nested + "a]*", text, true));
+    EXPECT_TRUE(matchWildcards(unclosed + ",*", text, true));
+}
+
 // The matcher as first written: it retries the rest of the pattern from every text position
 // for every '*'. Exponential, but the yardstick of every answer on small inputs.
 bool backtrackingMatch(const char* p, std::size_t pn, const char* t, std::size_t tn,
