@@ -39,16 +39,8 @@ IComponent* CDataModel::findComponent(const std::string& name) const
 SModelStatistics CDataModel::getStatistics() const
 {
     SModelStatistics statistics;
-    const ConnectionList& connections = data_->connections;
-    statistics.totalLength = tools::getTotalLength(connections);
-    for (ConnectionList::const_iterator i = connections.begin(); i != connections.end(); ++i) {
-        ConnectionList::const_iterator j = i;
-        for (++j; j != connections.end(); ++j) {
-            if (connectionsCross(*i, *j)) {
-                ++statistics.crossingCount;
-            }
-        }
-    }
+    statistics.totalLength = tools::getTotalLength(data_->connections);
+    statistics.crossingCount = countCrossings(data_->connections);
     return statistics;
 }
 

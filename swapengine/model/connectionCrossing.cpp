@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace dtwst2 {
 namespace data {
@@ -29,11 +30,15 @@ std::int32_t difference32(std::int32_t u, std::int32_t v)
 
 bool hasNonNegativeArea(geometry::Point a, geometry::Point b, geometry::Point c)
 {
-    const std::int64_t twiceArea =
-        static_cast<std::int64_t>(a.x()) * difference32(b.y(), c.y()) +
-        static_cast<std::int64_t>(b.x()) * difference32(c.y(), a.y()) +
-        static_cast<std::int64_t>(c.x()) * difference32(a.y(), b.y());
-    return twiceArea >= 0;
+    const std::int64_t first = static_cast<std::int64_t>(a.x()) * difference32(b.y(), c.y());
+    const std::int64_t second = static_cast<std::int64_t>(b.x()) * difference32(c.y(), a.y());
+    const std::int64_t third = static_cast<std::int64_t>(c.x()) * difference32(a.y(), b.y());
+    // Each product fits in 64 bits; their sum can pass the range only when differences have
+    // wrapped around, and then wraps too, as 64-bit hardware adds, instead of overflowing.
+    const std::uint64_t twiceArea = static_cast<std::uint64_t>(first) +
+                                    static_cast<std::uint64_t>(second) +
+                                    static_cast<std::uint64_t>(third);
+    return static_cast<std::int64_t>(twiceArea) >= 0;
 }
 
 bool segmentsStraddle(geometry::Point p1, geometry::Point p2, geometry::Point p3,
@@ -58,6 +63,61 @@ bool connectionsCross(const CConnection* c1, const CConnection* c2)
 {
     return segmentsIntersect(c1->getFirst()->getLocation(), c1->getSecond()->getLocation(),
                              c2->getFirst()->getLocation(), c2->getSecond()->getLocation());
+}
+
+namespace {
+
+// A connection as the sweep sees it: its ends, its box and its place in the list.
+struct SSweptConnection {
+    geometry::Point first;
+    geometry::Point second;
+    geometry::Rect box;
+    std::size_t position;
+};
+
+std::vector<SSweptConnection> sweptConnections(const ConnectionList& connections)
+{
+    std::vector<SSweptConnection> swept;
+    swept.reserve(connections.size());
+    for (const CConnection* connection : connections) {
+        const geometry::Point first = connection->getFirst()->getLocation();
+        const geometry::Point second = connection->getSecond()->getLocation();
+        swept.push_back(SSweptConnection{first, second, geometry::Rect(first, second), swept.size()});
+    }
+    return swept;
+}
+
+// segmentsIntersect of the two, the one earlier in the list first.
+bool sweptCross(const SSweptConnection& a, const SSweptConnection& b)
+{
+    const SSweptConnection& earlier = a.position < b.position ? a : b;
+    const SSweptConnection& later = a.position < b.position ? b : a;
+    if (!rectsOverlap(earlier.box, later.box)) {
+        return false;
+    }
+    return segmentsStraddle(earlier.first, earlier.second, later.first, later.second);
+}
+
+}  // namespace
+
+std::uint32_t countCrossings(const ConnectionList& connections)
+{
+    // Sorted by the left edges of their boxes, each connection only meets those that start
+    // before its own box ends; every later one lies wholly to its right.
+    std::vector<SSweptConnection> swept = sweptConnections(connections);
+    std::sort(swept.begin(), swept.end(), [](const SSweptConnection& a, const SSweptConnection& b) {
+        return a.box.x1() < b.box.x1() || (a.box.x1() == b.box.x1() && a.position < b.position);
+    });
+    std::uint32_t crossings = 0;
+    for (std::vector<SSweptConnection>::const_iterator i = swept.begin(); i != swept.end(); ++i) {
+        for (std::vector<SSweptConnection>::const_iterator j = i + 1;
+             j != swept.end() && j->box.x1() <= i->box.x2(); ++j) {
+            if (sweptCross(*i, *j)) {
+                ++crossings;
+            }
+        }
+    }
+    return crossings;
 }
 
 }  // namespace data

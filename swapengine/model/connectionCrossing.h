@@ -3,6 +3,9 @@
 
 #include "geometry/Point.h"
 #include "geometry/Rect.h"
+#include "swapengine/model/PointLists.h"
+
+#include <cstdint>
 
 namespace dtwst2 {
 namespace data {
@@ -29,6 +32,11 @@ bool segmentsIntersect(const geometry::Point& a1, const geometry::Point& a2,
 
 // segmentsIntersect of the end locations, first ends before second ends.
 bool connectionsCross(const CConnection* c1, const CConnection* c2);
+
+// The number of unordered pairs of the list that cross by connectionsCross, the earlier
+// connection of the list first. Pairs whose boxes do not overlap cannot cross and are not
+// tested, so a board of short connections takes far fewer tests than there are pairs.
+std::uint32_t countCrossings(const ConnectionList& connections);
 
 }  // namespace data
 }  // namespace dtwst2

@@ -1,5 +1,9 @@
 #include "swapengine/model/connectionCrossing.h"
 
+#include "bench/ModelBuilder.h"
+#include "bench/ModelGenerator.h"
+#include "bench/SeededRandom.h"
+#include "bench/allPairsCrossings.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPoint.h"
 
@@ -7,7 +11,10 @@
 
 #include <cctype>
 #include <climits>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace dtwst2 {
 namespace data {
@@ -48,6 +55,9 @@ TEST(HasNonNegativeArea, CountsCollinearAsNonNegative)
     EXPECT_FALSE(hasNonNegativeArea(Point(0, 0), Point(0, 100000), Point(100000, 0)));
     EXPECT_TRUE(hasNonNegativeArea(Point(INT_MAX, 0), Point(0, 1), Point(0, 0)));
     EXPECT_FALSE(hasNonNegativeArea(Point(INT_MAX, 0), Point(0, 0), Point(0, 1)));
+    // Wrapped differences whose products pass the 64-bit range together: 2^62 + 2^62 wraps
+    // to a negative sum.
+    EXPECT_FALSE(hasNonNegativeArea(Point(INT_MIN, 0), Point(INT_MIN, 0), Point(0, INT_MIN)));
 }
 
 // Two connections between fresh points at the given locations.
@@ -102,6 +112,89 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConnectionsCrossTest, ::testing::ValuesIn(crossi
                              }
                              return name;
                          });
+
+// Connections between fresh points whose locations one rule draws; owns points and connections.
+class RandomConnections {
+public:
+    RandomConnections(std::size_t count, const std::function<Point()>& draw)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            points_.emplace_back(new CConnectionPoint(draw()));
+            points_.emplace_back(new CConnectionPoint(draw()));
+            connections_.emplace_back(
+                new CConnection(points_[points_.size() - 2].get(), points_.back().get()));
+            list_.push_back(connections_.back().get());
+        }
+    }
+
+    const ConnectionList& list() const { return list_; }
+
+private:
+    std::vector<std::unique_ptr<CConnectionPoint> > points_;
+    std::vector<std::unique_ptr<CConnection> > connections_;
+    ConnectionList list_;
+};
+
+TEST(CountCrossings, AgreesWithTestingAllPairsOnDegenerateLayouts)
+{
+    bench::SeededRandom random(7);
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+    const auto extreme = [&random, &extremes]() {
+        return extremes[random.below(sizeof extremes / sizeof extremes[0])];
+    };
+    struct Layout {
+        const char* what;
+        std::function<Point()> draw;
+    };
+    const Layout layouts[] = {
+        // Coincident ends, zero-length connections, shared ends, collinear runs.
+        {"tiny grid", [&]() { return Point(random.between(0, 3), random.between(0, 3)); }},
+        {"one slanted line", [&]() { const int t = random.between(-5, 5); return Point(t, 2 * t + 1); }},
+        {"one vertical line", [&]() { return Point(4, random.between(-6, 6)); }},
+        {"two horizontal lines", [&]() { return Point(random.between(0, 9), random.between(0, 1) * 3); }},
+        {"extreme coordinates", [&]() { return Point(extreme(), extreme()); }},
+        {"full range", [&]() { return Point(random.between(INT_MIN, INT_MAX), random.between(INT_MIN, INT_MAX)); }},
+        {"wide scatter", [&]() { return Point(random.between(-1000, 1000), random.between(-1000, 1000)); }},
+    };
+    for (const Layout& layout : layouts) {
+        for (int model = 0; model < 40; ++model) {
+            SCOPED_TRACE(::testing::Message() << layout.what << ", model " << model);
+            const RandomConnections connections(random.below(60), layout.draw);
+            EXPECT_EQ(countCrossings(connections.list()),
+                      bench::countCrossingsOfAllPairs(connections.list()));
+        }
+    }
+}
+
+TEST(CountCrossings, ModelStatisticsAgreeWithTestingAllPairsOnEveryLayoutFamily)
+{
+    for (bench::LayoutFamily family : bench::allFamilies()) {
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(::testing::Message() << bench::familyName(family) << ", seed " << seed);
+            const bench::SBuiltModel built =
+                bench::buildModel(bench::generateModel(family, 300, seed), nullptr);
+            EXPECT_EQ(built.model->getStatistics().crossingCount,
+                      bench::countCrossingsOfAllPairs(built.connections));
+        }
+    }
+}
+
+TEST(CountCrossings, CountsEachCrossingPairOnceWhateverTheListOrder)
+{
+    // Three connections that all cross each other, listed right to left, plus one far away.
+    const Point ends[][2] = {{Point(4, -1), Point(4, 5)},
+                             {Point(0, 4), Point(6, 0)},
+                             {Point(0, 0), Point(6, 6)},
+                             {Point(100, 100), Point(90, 110)}};
+    std::size_t next = 0;
+    const RandomConnections connections(4, [&]() {
+        const Point end = ends[next / 2][next % 2];
+        ++next;
+        return end;
+    });
+    EXPECT_EQ(countCrossings(connections.list()), 3u);
+    EXPECT_EQ(countCrossings(ConnectionList()), 0u);
+}
 
 }  // namespace
 }  // namespace data

@@ -1,0 +1,78 @@
+// generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points]
+//                [--counterpart-steps]
+// Writes a generated model as a model file of the host program to standard output, with one
+// run over all its groups.
+
+#include "bench/HostModelWriter.h"
+#include "bench/ModelGenerator.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using dtwst2::bench::LayoutFamily;
+
+int usage(const std::string& fault)
+{
+    std::cerr << "generate-model: " << fault << "\n"
+              << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
+                 "[--unused-points] [--counterpart-steps]\nfamilies:";
+    for (LayoutFamily family : dtwst2::bench::allFamilies()) {
+        std::cerr << ' ' << dtwst2::bench::familyName(family);
+    }
+    std::cerr << '\n';
+    return 2;
+}
+
+// A whole decimal number of at most max; false for anything else.
+bool parseCount(const std::string& text, unsigned long max, unsigned long& value)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 10) {
+        return false;
+    }
+    value = std::strtoul(text.c_str(), nullptr, 10);
+    return value <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        return usage("three arguments needed");
+    }
+    LayoutFamily family;
+    if (!dtwst2::bench::findFamily(argv[1], family)) {
+        return usage(std::string("unknown family '") + argv[1] + "'");
+    }
+    unsigned long connections = 0;
+    unsigned long seed = 0;
+    if (!parseCount(argv[2], 1000000, connections)) {
+        return usage(std::string("bad connection count '") + argv[2] + "'");
+    }
+    if (!parseCount(argv[3], 4294967295ul, seed)) {
+        return usage(std::string("bad seed '") + argv[3] + "'");
+    }
+    std::string flavour = "fpga";
+    dtwst2::bench::SHostRun run = {false, false};
+    for (int i = 4; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--flavour" && i + 1 < argc &&
+            (std::string(argv[i + 1]) == "fpga" || std::string(argv[i + 1]) == "kxb")) {
+            flavour = argv[++i];
+        } else if (option == "--unused-points") {
+            run.useUnusedPoints = true;
+        } else if (option == "--counterpart-steps") {
+            run.useCounterpartSteps = true;
+        } else {
+            return usage("bad option '" + option + "'");
+        }
+    }
+    dtwst2::bench::writeHostModel(
+        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed)),
+        flavour, {run}, std::cout);
+    return std::cout ? 0 : 1;
+}
