@@ -1,0 +1,322 @@
+#include "swapengine/engines/DetwistEngineBase.h"
+
+#include "swapengine/dividers/CDivider.h"
+#include "swapengine/engines/CCompareGroupsBySize.h"
+#include "swapengine/model/CComponent.h"
+#include "swapengine/model/CConnection.h"
+#include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/swaplogic/CSwaperBase.h"
+#include "swapengine/tools/CCompareByFirstConnectionLength.h"
+#include "swapengine/tools/CConPointRemover.h"
+#include "swapengine/tools/pointListTools.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace dtwst2 {
+
+using clientCommunication::StepPtr;
+using data::CConnectionPointBase;
+using data::PointList;
+using data::PointListPtr;
+
+namespace {
+
+// The unused points of the group's component; a component the library did not make has
+// none to offer.
+PointListPtr unusedPointsOf(data::IComponent* component)
+{
+    data::CComponent* own = dynamic_cast<data::CComponent*>(component);
+    return own ? own->getUnusedConnectionPoints() : PointListPtr(new PointList);
+}
+
+void dropUnusablePoints(PointList& pool, data::IComponent* component)
+{
+    boost::shared_ptr<clientCommunication::ISwapChecker> checker = component->getSwapChecker();
+    pool.remove_if(
+        [&checker](CConnectionPointBase* point) { return !checker->isPointUsable(point); });
+}
+
+// The whole pool, sorted in place nearest to the far end first (ties keep their order).
+PointList poolByCloseness(PointList& pool, CConnectionPointBase* farEnd)
+{
+    pool.sort([farEnd](CConnectionPointBase* a, CConnectionPointBase* b) {
+        return tools::isCloserTo(a, b, farEnd);
+    });
+    return pool;
+}
+
+}  // namespace
+
+DetwistEngineBase::DetwistEngineBase(
+    boost::shared_ptr<data::IDataModel> dataModel,
+    boost::shared_ptr<clientCommunication::INotifications> notifications,
+    boost::shared_ptr<clientCommunication::IConfigurator> configurator,
+    boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
+    : dataModel(dataModel),
+      notifications(notifications),
+      configurator(configurator),
+      detailInfoFeeder(detailInfoFeeder),
+      steps(new StepList)
+{
+}
+
+// The members go in reverse order: the swapers first, the model last.
+DetwistEngineBase::~DetwistEngineBase() {}
+
+bool DetwistEngineBase::run(const std::map<std::string, std::vector<SGroupSpec> >& requests)
+{
+    std::vector<SSwapGroup> groups;
+    for (const auto& request : requests) {
+        data::CComponent* component =
+            dynamic_cast<data::CComponent*>(dataModel->findComponent(request.first));
+        if (!component) {
+            continue;
+        }
+        for (const SGroupSpec& spec : request.second) {
+            PointListPtr selection = spec.isDiffOnly
+                                         ? component->selectPointsAdvance(spec.pointNames)
+                                         : component->selectPoints(spec.pointNames);
+            if (selection && !selection->empty()) {
+                groups.push_back(SSwapGroup(selection, spec.isDiffOnly));
+            }
+        }
+    }
+    return processGroups(groups);
+}
+
+boost::shared_ptr<StepList> DetwistEngineBase::getSteps()
+{
+    return steps;
+}
+
+bool DetwistEngineBase::processGroup(const SSwapGroup& group)
+{
+    SSwapInput input;
+    input.isDiffOnly = group.isDiffOnly;
+    data::ConnectionListPtr connections = group.isDiffOnly
+                                              ? tools::getFirstConnections(group.points)
+                                              : tools::getAllConnections(group.points);
+    input.firstEnds = tools::getDistinctFirstEnds(connections);
+    input.secondEnds = tools::getDistinctSecondEnds(connections);
+    return solveSection(input);
+}
+
+bool DetwistEngineBase::processGroups(std::vector<SSwapGroup>& groups)
+{
+    if (groups.empty()) {
+        return true;
+    }
+    try {
+        data::SModelStatistics before = dataModel->getStatistics();
+        if (configurator->useUnusedPoints()) {
+            unusedPointPass(groups);
+            unusedPointPass(groups);
+        }
+        for (const SSwapGroup& group : groups) {
+            processGroup(group);
+        }
+        data::SModelStatistics after = dataModel->getStatistics();
+        if (after.crossingCount > before.crossingCount) {
+            steps->clear();
+            return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+boost::shared_ptr<swapLogic::CSwaperBase> DetwistEngineBase::getSwaper()
+{
+    return swaper;
+}
+
+boost::shared_ptr<swapLogic::CSwaperBase> DetwistEngineBase::getUnusedSwaper()
+{
+    return unusedSwaper;
+}
+
+void DetwistEngineBase::setSwapers(swapLogic::CSwaperBase* mainSwaper,
+                                   swapLogic::CSwaperBase* unusedPointSwaper)
+{
+    swaper.reset(mainSwaper);
+    unusedSwaper.reset(unusedPointSwaper);
+}
+
+void DetwistEngineBase::pollCancel()
+{
+    if (detailInfoFeeder->isCancelled()) {
+        throw std::exception();
+    }
+}
+
+bool DetwistEngineBase::isAllowed(const StepPtr& step)
+{
+    return step->isReal() && step->getSwapChecker()->isStepAllowed(step);
+}
+
+void DetwistEngineBase::recordStep(const StepPtr& step)
+{
+    steps->push_back(step);
+}
+
+void DetwistEngineBase::forgetStep(const StepPtr& step)
+{
+    const clientCommunication::IStep* own = step.get();
+    for (StepList::iterator entry = steps->end(); entry != steps->begin();) {
+        --entry;
+        if (entry->get() == own) {
+            steps->erase(entry);
+            return;
+        }
+    }
+}
+
+bool DetwistEngineBase::searchSection(const SSwapInput& input)
+{
+    if (input.firstEnds->empty() || input.secondEnds->empty()) {
+        return true;
+    }
+    dividers::CDivider divider(input, getSwaper());
+    divider.divide();
+    CConnectionPointBase* firstPivot = divider.getFirstPivot();
+    PointListPtr linked = divider.getSecondPivot()->getConnectedPoints(firstPivot->getComponent());
+    if (linked->empty()) {
+        return false;
+    }
+    StepPtr step = firstExchange(firstPivot, linked->front());
+    bool solved = false;
+    do {
+        StepPtr accepted = acceptedStep(step);
+        if (accepted) {
+            commitExchange(accepted);
+            solved = solveHalves(divider, firstPivot);
+            if (!solved) {
+                takeBackExchange(accepted);
+            }
+        }
+        if (!solved) {
+            step = divider.nextStep();
+        }
+    } while (!solved && step->isReal());
+    return solved;
+}
+
+bool DetwistEngineBase::solveHalves(dividers::CDivider& divider, CConnectionPointBase* firstPivot)
+{
+    data::ConnectionListPtr connections = firstPivot->getConnections();
+    data::PointListPtr firstEnds = tools::getDistinctFirstEnds(connections);
+    data::PointListPtr secondEnds = tools::getDistinctSecondEnds(connections);
+    data::PointSetPtr touched(new data::PointSet(firstEnds->begin(), firstEnds->end()));
+    touched->insert(secondEnds->begin(), secondEnds->end());
+    SSwapInput lower = divider.lowerHalf(touched);
+    SSwapInput upper = divider.upperHalf(touched);
+    return solveSection(upper) && solveSection(lower);
+}
+
+bool DetwistEngineBase::passOverUnusedPoints(std::vector<SSwapGroup>& groups,
+                                             const SUnusedPassRules& rules)
+{
+    std::stable_sort(groups.begin(), groups.end(), CCompareGroupsBySize());
+    for (SSwapGroup& group : groups) {
+        // A group that the first pass left empty has no component to draw from.
+        if (!group.points->empty()) {
+            group.points = placeGroupPoints(group, rules);
+        }
+    }
+    return true;
+}
+
+PointListPtr DetwistEngineBase::placeGroupPoints(SSwapGroup& group, const SUnusedPassRules& rules)
+{
+    data::IComponent* component = group.points->front()->getComponent();
+    PointListPtr pool = unusedPointsOf(component);
+    PointListPtr work = group.isDiffOnly
+                            ? tools::getDistinctFirstEnds(tools::getFirstConnections(group.points))
+                            : PointListPtr(new PointList(*group.points));
+    if (rules.dropsUnusablePoints && group.isDiffOnly) {
+        dropUnusablePoints(*pool, component);
+    }
+    work->sort(tools::CCompareByFirstConnectionLength());
+    PointListPtr result(new PointList);
+    pool->insert(pool->begin(), work->begin(), work->end());
+    // Points appended to the work list while it is walked are walked too.
+    for (PointList::iterator cursor = work->begin(); cursor != work->end(); ++cursor) {
+        pollCancel();
+        if (!placePoint(*cursor, group, rules, pool, *work, *result)) {
+            result->push_back(*cursor);
+        }
+    }
+    return result;
+}
+
+bool DetwistEngineBase::placePoint(CConnectionPointBase* point, SSwapGroup& group,
+                                   const SUnusedPassRules& rules, const PointListPtr& pool,
+                                   PointList& work, PointList& result)
+{
+    data::CConnection* connection = point->getFirstConnection();
+    // Without a connection there is no far end to come closer to: the point keeps its place.
+    if (!connection) {
+        return false;
+    }
+    CConnectionPointBase* farEnd = connection->getSecond();
+    PointList candidates = rules.offersTwoNearest ? *tools::findTwoNearest(pool, farEnd)
+                                                  : poolByCloseness(*pool, farEnd);
+    for (CConnectionPointBase* candidate : candidates) {
+        if (rules.pollsBeforeEachCandidate) {
+            pollCancel();
+        }
+        if (candidate == point) {
+            result.push_back(point);
+            pool->remove(point);
+            return true;
+        }
+        if (exchangeWithCandidate(point, candidate, farEnd, group, rules, pool)) {
+            result.push_back(candidate);
+            // Still holding a net or connections, the point is placed again later.
+            if (!point->isUnused()) {
+                work.remove(candidate);
+                work.push_back(point);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DetwistEngineBase::exchangeWithCandidate(CConnectionPointBase* point,
+                                              CConnectionPointBase* candidate,
+                                              CConnectionPointBase* farEnd, SSwapGroup& group,
+                                              const SUnusedPassRules& rules,
+                                              const PointListPtr& pool)
+{
+    boost::shared_ptr<swapLogic::CSwaperBase> pointSwaper = getUnusedSwaper();
+    if (rules.sharesPoolWithSwaper) {
+        pointSwaper->setAllowedPoints(pool);
+    }
+    candidate->acceptDouble(point, *pointSwaper);
+    StepPtr step = pointSwaper->getStep();
+    double currentLength = point->getFirstConnection()->getLength();
+    double proposedLength = geometry::distance(candidate->getLocation(), farEnd->getLocation());
+    if (!isAllowed(step) || !(proposedLength < currentLength)) {
+        return false;
+    }
+    if (rules.announcesBeforeApplying) {
+        step->getSwapChecker()->notifyStepApplied(step);
+        step->apply();
+        group.steps.push_back(step);
+    } else {
+        step->apply();
+        step->getSwapChecker()->notifyStepApplied(step);
+    }
+    if (rules.removesWholePairs) {
+        tools::CConPointRemover remover(pool);
+        candidate->accept(remover);
+    } else {
+        pool->remove(candidate);
+    }
+    return true;
+}
+
+}  // namespace dtwst2

@@ -1,0 +1,111 @@
+#include "swapengine/engines/DetwistEngineFPGA.h"
+
+#include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/swaplogic/CFPGASwaper.h"
+#include "swapengine/swaplogic/CFPGAUnusedSwaper.h"
+
+namespace dtwst2 {
+
+using clientCommunication::StepPtr;
+
+namespace {
+
+const SUnusedPassRules fpgaRules = {
+    true,   // dropsUnusablePoints
+    false,  // offersTwoNearest
+    false,  // sharesPoolWithSwaper
+    true,   // announcesBeforeApplying
+    false,  // removesWholePairs
+    false,  // pollsBeforeEachCandidate
+};
+
+}  // namespace
+
+DetwistEngineFPGA::DetwistEngineFPGA(
+    boost::shared_ptr<data::IDataModel> dataModel,
+    boost::shared_ptr<clientCommunication::INotifications> notifications,
+    boost::shared_ptr<clientCommunication::IConfigurator> configurator,
+    boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
+    : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
+{
+    setSwapers(new swapLogic::CFPGASwaper, new swapLogic::CFPGAUnusedSwaper);
+}
+
+DetwistEngineFPGA::~DetwistEngineFPGA() {}
+
+bool DetwistEngineFPGA::unusedPointPass(std::vector<SSwapGroup>& groups)
+{
+    return passOverUnusedPoints(groups, fpgaRules);
+}
+
+bool DetwistEngineFPGA::solveSection(SSwapInput input)
+{
+    pollCancel();
+    enterLevel();
+    bool solved = searchSection(input);
+    leaveLevel();
+    return solved;
+}
+
+void DetwistEngineFPGA::enterLevel()
+{
+    ++level;
+}
+
+void DetwistEngineFPGA::leaveLevel()
+{
+    --level;
+}
+
+void DetwistEngineFPGA::commitStep(const StepPtr& step)
+{
+    step->apply();
+    if (step->isValid()) {
+        step->getSwapChecker()->notifyStepApplied(step);
+    }
+    recordStep(step);
+}
+
+void DetwistEngineFPGA::rollbackStep(const StepPtr& step)
+{
+    step->undo();
+    if (step->isValid()) {
+        step->getSwapChecker()->notifyStepUndone(step);
+    }
+    forgetStep(step);
+}
+
+StepPtr DetwistEngineFPGA::firstExchange(data::CConnectionPointBase* firstPivot,
+                                         data::CConnectionPointBase* linked)
+{
+    linked->acceptDouble(firstPivot, *getSwaper());
+    return getSwaper()->getStep();
+}
+
+StepPtr DetwistEngineFPGA::acceptedStep(const StepPtr& step)
+{
+    if (!step->isReal()) {
+        return StepPtr();
+    }
+    if (step->getSwapChecker()->isStepAllowed(step)) {
+        return step;
+    }
+    StepPtr counterpart = step->getCounterpartStep();
+    if (configuratorOf().useCounterpartSteps() &&
+        counterpart->getSwapChecker()->isStepAllowed(counterpart)) {
+        return counterpart;
+    }
+    return StepPtr();
+}
+
+void DetwistEngineFPGA::commitExchange(const StepPtr& step)
+{
+    commitStep(step);
+}
+
+void DetwistEngineFPGA::takeBackExchange(const StepPtr& step)
+{
+    rollbackStep(step);
+}
+
+}  // namespace dtwst2

@@ -1,0 +1,86 @@
+#include "swapengine/engines/DetwistEngineKXB.h"
+
+#include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/swaplogic/CKXBSwaper.h"
+#include "swapengine/swaplogic/CKXBUnusedSwaper.h"
+
+namespace dtwst2 {
+
+using clientCommunication::StepPtr;
+
+namespace {
+
+const SUnusedPassRules kxbRules = {
+    false,  // dropsUnusablePoints
+    true,   // offersTwoNearest
+    true,   // sharesPoolWithSwaper
+    false,  // announcesBeforeApplying
+    true,   // removesWholePairs
+    true,   // pollsBeforeEachCandidate
+};
+
+}  // namespace
+
+DetwistEngineKXB::DetwistEngineKXB(
+    boost::shared_ptr<data::IDataModel> dataModel,
+    boost::shared_ptr<clientCommunication::INotifications> notifications,
+    boost::shared_ptr<clientCommunication::IConfigurator> configurator,
+    boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
+    : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
+{
+    setSwapers(new swapLogic::CKXBSwaper, new swapLogic::CKXBUnusedSwaper);
+}
+
+DetwistEngineKXB::~DetwistEngineKXB() {}
+
+bool DetwistEngineKXB::unusedPointPass(std::vector<SSwapGroup>& groups)
+{
+    return passOverUnusedPoints(groups, kxbRules);
+}
+
+bool DetwistEngineKXB::solveSection(SSwapInput input)
+{
+    pollCancel();
+    enterLevel();
+    bool solved = searchSection(input);
+    leaveLevel();
+    return solved;
+}
+
+void DetwistEngineKXB::enterLevel()
+{
+    ++level;
+}
+
+void DetwistEngineKXB::leaveLevel()
+{
+    --level;
+}
+
+StepPtr DetwistEngineKXB::firstExchange(data::CConnectionPointBase* firstPivot,
+                                        data::CConnectionPointBase* linked)
+{
+    firstPivot->acceptDouble(linked, *getSwaper());
+    return getSwaper()->getStep();
+}
+
+StepPtr DetwistEngineKXB::acceptedStep(const StepPtr& step)
+{
+    return isAllowed(step) ? step : StepPtr();
+}
+
+void DetwistEngineKXB::commitExchange(const StepPtr& step)
+{
+    step->apply();
+    recordStep(step);
+    step->getSwapChecker()->notifyStepApplied(step);
+}
+
+void DetwistEngineKXB::takeBackExchange(const StepPtr& step)
+{
+    step->undo();
+    step->getSwapChecker()->notifyStepUndone(step);
+    forgetStep(step);
+}
+
+}  // namespace dtwst2

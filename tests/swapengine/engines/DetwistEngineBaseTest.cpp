@@ -1,0 +1,243 @@
+// The run and the unused-point pass, the parts both flavours share, with their flavour
+// differences side by side.
+#include "swapengine/engines/DetwistEngineBase.h"
+
+#include "swapengine/factories/CDefaultFactory.h"
+#include "swapengine/factories/CKXBFactory.h"
+#include "tests/shared/HostModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using hosttest::CConnectionPointBase;
+using hosttest::HostModel;
+using hosttest::request;
+typedef std::vector<std::string> Texts;
+typedef boost::shared_ptr<dtwst2::factories::IObjectFactory> FactoryPtr;
+
+struct Flavour {
+    const char* name;
+    FactoryPtr factory;
+};
+
+const Flavour flavours[] = {
+    {"FPGA", FactoryPtr(new dtwst2::factories::CDefaultFactory)},
+    {"KXB", FactoryPtr(new dtwst2::factories::CKXBFactory)},
+};
+
+// U.A1 on net n1 is wired to J.J1 (100, 10); the free U.A2 lies right below J1.
+dtwst2::data::IComponent* addNetBesideAFreePoint(HostModel& host)
+{
+    dtwst2::data::IComponent* u = host.addComponent("U", {"n1"});
+    dtwst2::data::IComponent* j = host.addComponent("J", {});
+    host.connect(host.addPoint(u, "A1", 0, 0, "n1"), host.addPoint(j, "J1", 100, 10));
+    host.addPoint(u, "A2", 100, 0);
+    return u;
+}
+
+TEST(DetwistEngineBase, GroupsAreSolvedInTheOrderOfTheirComponentNames)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        for (const char* name : {"B", "A"}) {
+            dtwst2::data::IComponent* component = host.addComponent(name, {});
+            dtwst2::data::IComponent* far = host.addComponent(std::string(name) + "far", {});
+            host.connect(host.addPoint(component, "P", 0, 0), host.addPoint(far, "Q", 0, 10));
+        }
+        std::map<std::string, std::vector<dtwst2::SGroupSpec> > requests = request("B", {"P"});
+        requests["A"] = request("A", {"P"})["A"];
+
+        EXPECT_TRUE(host.createEngine()->run(requests));
+
+        Texts asked = host.callsContaining("isStepAllowed");
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].substr(0, 2), "A:");
+        EXPECT_EQ(asked[1].substr(0, 2), "B:");
+    }
+}
+
+TEST(DetwistEngineBase, UnusedPointPassSolvesLargerGroupsFirst)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        dtwst2::data::IComponent* u = host.addComponent("U", {"n"});
+        dtwst2::data::IComponent* j = host.addComponent("J", {});
+        // Every point lies nearest to its own far end: the pass exchanges nothing.
+        for (const char* name : {"S1", "L1", "L2"}) {
+            int x = 100 * static_cast<int>(host.points.size());
+            host.connect(host.addPoint(u, name, x, 0, "n"), host.addPoint(j, name, x, 10));
+        }
+        std::map<std::string, std::vector<dtwst2::SGroupSpec> > requests = request("U", {"S1"});
+        requests["U"].push_back(request("U", {"L1", "L2"})["U"][0]);
+        host.configurator->unusedPoints = true;
+
+        EXPECT_TRUE(host.createEngine()->run(requests));
+
+        Texts asked = host.callsContaining("isStepAllowed");
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_NE(asked[0].find(" L"), std::string::npos);
+        EXPECT_NE(asked[2].find(" S1"), std::string::npos);
+    }
+}
+
+TEST(DetwistEngineBase, UnusedPointPassPollsBeforeEachPointAndKxbBeforeEachCandidate)
+{
+    struct Row {
+        const char* flavour;
+        FactoryPtr factory;
+        int polls;
+    };
+    // Two passes over one point with one free point, then the section of the moved net and
+    // its two empty halves.
+    const Row rows[] = {{"FPGA", flavours[0].factory, 5}, {"KXB", flavours[1].factory, 7}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flavour);
+        HostModel host(row.factory);
+        addNetBesideAFreePoint(host);
+        host.configurator->unusedPoints = true;
+
+        EXPECT_TRUE(host.createEngine()->run(request("U", {"A1"})));
+
+        EXPECT_EQ(host.feeder->polls, row.polls);
+        EXPECT_EQ(host.wiring(), Texts{"A2-J1"});
+    }
+}
+
+TEST(DetwistEngineBase, CancelInTheUnusedPointPassAnswersFalse)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        addNetBesideAFreePoint(host);
+        host.configurator->unusedPoints = true;
+        host.feeder->cancelAfterPolls = 0;
+        boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.createEngine();
+
+        EXPECT_FALSE(engine->run(request("U", {"A1"})));
+
+        EXPECT_EQ(host.feeder->polls, 1);
+        EXPECT_EQ(host.wiring(), Texts{"A1-J1"});
+        EXPECT_TRUE(host.callsContaining("isStepAllowed").empty());
+    }
+}
+
+TEST(DetwistEngineBase, UnusedPointPassKeepsAPointWithoutConnectionsWithoutAsking)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        dtwst2::data::IComponent* u = host.addComponent("U", {"n1"});
+        host.addPoint(u, "A1", 0, 0, "n1");
+        host.addPoint(u, "A2", 5, 0);
+        host.configurator->unusedPoints = true;
+
+        EXPECT_TRUE(host.createEngine()->run(request("U", {"A1"})));
+
+        EXPECT_TRUE(host.callsContaining("isStepAllowed").empty());
+        EXPECT_EQ(host.feeder->polls, 3);
+    }
+}
+
+TEST(DetwistEngineBase, GroupEmptiedByTheFirstPassIsPassedOverByTheSecond)
+{
+    // An isDiffOnly group whose only point has no connection keeps no work point.
+    HostModel host(flavours[0].factory);
+    dtwst2::data::IComponent* u = host.addComponent("U", {"n1"});
+    host.addPoint(u, "A1", 0, 0, "n1");
+    host.addPoint(u, "A2", 5, 0);
+    host.configurator->unusedPoints = true;
+
+    EXPECT_TRUE(host.createEngine()->run(request("U", {"A1"}, true)));
+
+    // Only the first pass asks about the free point; the passes poll nothing, the empty
+    // section once.
+    EXPECT_EQ(host.callsContaining("isPointUsable"), Texts{"U: isPointUsable A2 -> yes"});
+    EXPECT_EQ(host.feeder->polls, 1);
+}
+
+TEST(DetwistEngineBase, FpgaOffersOnlyUsablePointsToIsDiffOnlyGroups)
+{
+    struct Row {
+        const char* flavour;
+        FactoryPtr factory;
+        bool isDiffOnly;
+        const char* taker;
+        bool asksUsable;
+    };
+    const Row rows[] = {
+        {"FPGA", flavours[0].factory, true, "A3-J1", true},
+        {"FPGA", flavours[0].factory, false, "A2-J1", false},
+        {"KXB", flavours[1].factory, true, "A2-J1", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.flavour) + (row.isDiffOnly ? " isDiffOnly" : ""));
+        HostModel host(row.factory);
+        dtwst2::data::IComponent* u = addNetBesideAFreePoint(host);
+        host.addPoint(u, "A3", 50, 0);
+        host.checker("U").unusable = {"A2"};
+        host.configurator->unusedPoints = true;
+
+        EXPECT_TRUE(host.createEngine()->run(request("U", {"A1"}, row.isDiffOnly)));
+
+        EXPECT_EQ(host.wiring(), Texts{row.taker});
+        EXPECT_EQ(!host.callsContaining("isPointUsable").empty(), row.asksUsable);
+    }
+}
+
+TEST(DetwistEngineBase, UnusedPointPassAsksButDoesNotMakeAnExchangeThatIsNoShorter)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        dtwst2::data::IComponent* u = host.addComponent("U", {"n1", "n2"});
+        dtwst2::data::IComponent* j = host.addComponent("J", {});
+        // W1 hands its net to the free U1 and is then as near to W2's far end as W2 is.
+        host.connect(host.addPoint(u, "W1", 0, 0, "n1"), host.addPoint(j, "J1", 0, 40));
+        host.connect(host.addPoint(u, "W2", 20, 0, "n2"), host.addPoint(j, "J2", 10, -5));
+        host.addPoint(u, "U1", 0, 39);
+        host.configurator->unusedPoints = true;
+
+        host.createEngine()->run(request("U", {"W1", "W2"}));
+
+        const std::string noShorter = "CSimpleSwapStep: UN_PROCESSED S1: n2 W2 S2:  W1";
+        EXPECT_EQ(host.callsContaining("isStepAllowed " + noShorter).size(), 1u);
+        EXPECT_TRUE(host.callsContaining("notifyStepApplied " + noShorter).empty());
+        EXPECT_EQ(host.wiring()[0], "U1-J1");
+    }
+}
+
+TEST(DetwistEngineBase, ExchangesOfTheUnusedPointPassStayWhenTheRunFails)
+{
+    for (const Flavour& flavour : flavours) {
+        SCOPED_TRACE(flavour.name);
+        HostModel host(flavour.factory);
+        dtwst2::data::IComponent* u = host.addComponent("U", {"n1", "n2"});
+        dtwst2::data::IComponent* j = host.addComponent("J", {});
+        // A1's net moves to the free A3, whose connection then crosses A2's; nothing else is
+        // allowed.
+        host.connect(host.addPoint(u, "A1", 0, 0, "n1"), host.addPoint(j, "J1", 20, 20));
+        host.connect(host.addPoint(u, "A2", 30, 0, "n2"), host.addPoint(j, "J2", 30, 40));
+        host.addPoint(u, "A3", 40, 20);
+        host.checker("U").allows = [](dtwst2::clientCommunication::IStep& step) {
+            std::string text = hosttest::textOf(step);
+            return text.find("A1") != std::string::npos && text.find("A3") != std::string::npos;
+        };
+        host.configurator->unusedPoints = true;
+        boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.createEngine();
+        ASSERT_EQ(host.crossings(), 0u);
+
+        EXPECT_FALSE(engine->run(request("U", {"A1", "A2"})));
+
+        EXPECT_EQ(host.crossings(), 1u);
+        EXPECT_EQ(host.wiring()[0], "A3-J1");
+        EXPECT_TRUE(engine->getSteps()->empty());
+    }
+}
+
+}  // namespace
