@@ -1,6 +1,8 @@
 #ifndef GEOMETRY_POINT_H
 #define GEOMETRY_POINT_H
 
+#include "geometry/SafeArithmetic.h"
+
 #include <ostream>
 
 namespace geometry {
@@ -29,9 +31,16 @@ public:
     bool operator==(const Point& other) const { return x_ == other.x_ && y_ == other.y_; }
     bool operator!=(const Point& other) const { return !(*this == other); }
 
-    Point operator+(const Point& other) const { return Point(x_ + other.x_, y_ + other.y_); }
+    // Sums and differences beyond the 32-bit range saturate at its ends.
+    Point operator+(const Point& other) const
+    {
+        return Point(saturateToInt(wide(x_) + other.x_), saturateToInt(wide(y_) + other.y_));
+    }
     // The receiver minus the argument: (1, 2) - (5, 1) is (-4, 1).
-    Point operator-(const Point& other) const { return Point(x_ - other.x_, y_ - other.y_); }
+    Point operator-(const Point& other) const
+    {
+        return Point(saturateToInt(wide(x_) - other.x_), saturateToInt(wide(y_) - other.y_));
+    }
 
 private:
     int x_;

@@ -75,11 +75,7 @@ Rect& Rect::extend(const Rect& other)
 
 Rect& Rect::offset(int dx, int dy)
 {
-    x1_ += dx;
-    x2_ += dx;
-    y1_ += dy;
-    y2_ += dy;
-    return *this;
+    return moveSides(dx, dy, dx, dy);
 }
 
 Rect& Rect::offset(const Point& d)
@@ -94,10 +90,15 @@ Rect& Rect::inflate(int dx, int dy)
 
 Rect& Rect::inflate(int left, int top, int right, int bottom)
 {
-    x1_ -= left;
-    y1_ -= top;
-    x2_ += right;
-    y2_ += bottom;
+    return moveSides(-wide(left), -wide(top), right, bottom);
+}
+
+Rect& Rect::moveSides(std::int64_t dx1, std::int64_t dy1, std::int64_t dx2, std::int64_t dy2)
+{
+    x1_ = saturateToInt(x1_ + dx1);
+    y1_ = saturateToInt(y1_ + dy1);
+    x2_ = saturateToInt(x2_ + dx2);
+    y2_ = saturateToInt(y2_ + dy2);
     return *this;
 }
 

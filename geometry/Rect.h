@@ -2,7 +2,9 @@
 #define GEOMETRY_RECT_H
 
 #include "geometry/Point.h"
+#include "geometry/SafeArithmetic.h"
 
+#include <cstdint>
 #include <ostream>
 
 namespace geometry {
@@ -27,8 +29,9 @@ public:
 
     // Each coordinate is the corner sum halved toward zero: (-3, -3, 0, 0) => (-1, -1).
     Point center() const;
-    int width() const { return x2_ - x1_; }
-    int height() const { return y2_ - y1_; }
+    // Sizes, offsets and inflations beyond the 32-bit range saturate at its ends.
+    int width() const { return saturateToInt(wide(x2_) - x1_); }
+    int height() const { return saturateToInt(wide(y2_) - y1_); }
 
     bool contains(const Point& p) const;
     // Rectangles that share only an edge or a corner intersect.
@@ -59,6 +62,9 @@ public:
     Rect& setCorner2(const Point& p);
 
 private:
+    // Adds each amount to its side in 64 bits, saturating.
+    Rect& moveSides(std::int64_t dx1, std::int64_t dy1, std::int64_t dx2, std::int64_t dy2);
+
     int x1_;
     int y1_;
     int x2_;

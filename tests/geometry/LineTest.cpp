@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace geometry {
 namespace {
 
@@ -60,6 +62,13 @@ TEST(IntersectLines, AnswersTrueOnlyWhenThePointWasWritten)
     // x = y = 1.5: both halves round down.
     EXPECT_TRUE(intersectLines(Line{1.0, 0.0}, Line{-1.0, 3.0}, out));
     EXPECT_EQ(out, Point(1, 1));
+}
+
+TEST(IntersectLines, ACrossingFarOutsideTheIntegerRangeSaturates)
+{
+    Point out(99, 99);
+    EXPECT_TRUE(intersectLines(Line{1.0, 0.0}, Line{1.0 + 1e-12, 5.0}, out));
+    EXPECT_EQ(out, Point(INT_MIN, INT_MIN));
 }
 
 }  // namespace

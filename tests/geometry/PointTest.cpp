@@ -80,6 +80,15 @@ TEST(Point, ArithmeticAndComparison)
     EXPECT_EQ(p, Point(-1, 9));
 }
 
+TEST(Point, SumsAndDifferencesBeyondTheIntegerRangeSaturate)
+{
+    EXPECT_EQ(Point(2000000000, -2000000000) + Point(2000000000, -2000000000),
+              Point(INT_MAX, INT_MIN));
+    EXPECT_EQ(Point(2000000000, -2000000000) - Point(-2000000000, 2000000000),
+              Point(INT_MAX, INT_MIN));
+    EXPECT_EQ(Point(INT_MAX, INT_MIN) - Point(1, -1), Point(INT_MAX - 1, INT_MIN + 1));
+}
+
 TEST(Square, IsComputedInDouble)
 {
     EXPECT_EQ(square(-3), 9.0);

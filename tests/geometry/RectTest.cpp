@@ -105,6 +105,29 @@ TEST(Rect, InflateOffsetAndExtendDoNotNormalise)
     EXPECT_EQ(sides, Rect(-1, -2, 7, 8));
 }
 
+TEST(Rect, SizesOffsetsAndInflationsBeyondTheIntegerRangeSaturate)
+{
+    const Rect wide(-2000000000, -2000000000, 2000000000, 2000000000);
+    EXPECT_EQ(wide.width(), INT_MAX);
+    EXPECT_EQ(wide.height(), INT_MAX);
+
+    Rect moved = wide;
+    moved.offset(2000000000, -2000000000);
+    EXPECT_EQ(moved.x1(), 0);
+    EXPECT_EQ(moved.x2(), INT_MAX);
+    EXPECT_EQ(moved.y1(), INT_MIN);
+    EXPECT_EQ(moved.y2(), 0);
+
+    Rect grown = wide;
+    grown.inflate(INT_MAX, 1000000000);
+    EXPECT_EQ(grown, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+
+    Rect shrunk = wide;
+    shrunk.inflate(INT_MIN, 0, INT_MIN, 0);   // the sides pass each other
+    EXPECT_EQ(shrunk.x1(), 147483648);
+    EXPECT_EQ(shrunk.x2(), -147483648);
+}
+
 TEST(Rect, ExtendMovesAtMostOneSidePerAxis)
 {
     Rect r(0, 0, 5, 7);
