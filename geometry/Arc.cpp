@@ -16,11 +16,6 @@ bool describesEllipse(double aspect)
     return aspect > 0.0 && std::isfinite(aspect);
 }
 
-Point offsetPoint(const Point& p, int dx, int dy)
-{
-    return Point(saturateToInt(wide(p.x()) + dx), saturateToInt(wide(p.y()) + dy));
-}
-
 // A three-point arc as the one or two arcs of at most a half circle that arcToBezier draws.
 struct ArcParts {
     int rx = 0;
@@ -79,7 +74,8 @@ Rect ellipse3Bounds(const Point& a, const Point& b, const Point& c, double aspec
     int rx = 0;
     int ry = 0;
     ellipseThroughPoints(centre, rx, ry, a, b, c, aspect);
-    return Rect(offsetPoint(centre, -rx, -ry), offsetPoint(centre, rx, ry));
+    const Point radii(rx, ry);
+    return Rect(centre - radii, centre + radii);
 }
 
 void arcToBezier(BezierEnd& start, BezierEnd& finish, const Point& a, const Point& c, int rx,
@@ -172,7 +168,7 @@ Point arcFarPoint(const Point& centre, const Point& a, const Point& c, double as
     const double yabs = sqrtOrZero(square(ry) - square(xoff) / (aspect * aspect));
     const bool chordAboveCentre = (toDouble(a.y()) + c.y()) * 0.5 > centre.y();
     const int yoff = chordAboveCentre ? roundToInt(-yabs) : roundToInt(yabs);
-    return offsetPoint(centre, xoff, yoff);
+    return centre + Point(xoff, yoff);
 }
 
 int distanceToArc3(const Point& a, const Point& b, const Point& c, double aspect, const Point& p)
