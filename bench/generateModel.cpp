@@ -1,7 +1,8 @@
 // generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points]
 //                [--counterpart-steps]
+// generate-model --families
 // Writes a generated model as a model file of the host program to standard output, with one
-// run over all its groups.
+// run over all its groups; or lists the families, one name a line.
 
 #include "bench/HostModelWriter.h"
 #include "bench/ModelGenerator.h"
@@ -18,7 +19,7 @@ int usage(const std::string& fault)
 {
     std::cerr << "generate-model: " << fault << "\n"
               << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
-                 "[--unused-points] [--counterpart-steps]\nfamilies:";
+                 "[--unused-points] [--counterpart-steps]\n       generate-model --families\nfamilies:";
     for (LayoutFamily family : dtwst2::bench::allFamilies()) {
         std::cerr << ' ' << dtwst2::bench::familyName(family);
     }
@@ -41,6 +42,12 @@ bool parseCount(const std::string& text, unsigned long max, unsigned long& value
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--families") {
+        for (LayoutFamily family : dtwst2::bench::allFamilies()) {
+            std::cout << dtwst2::bench::familyName(family) << '\n';
+        }
+        return 0;
+    }
     if (argc < 4) {
         return usage("three arguments needed");
     }
