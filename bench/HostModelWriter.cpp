@@ -9,7 +9,7 @@ namespace {
 
 using nlohmann::json;
 
-json componentJson(const SGeneratedComponent& component)
+json componentJson(const SGeneratedComponent& component, unsigned refuseHash)
 {
     json points = json::array();
     for (const SGeneratedPoint& point : component.points) {
@@ -23,8 +23,12 @@ json componentJson(const SGeneratedComponent& component)
     for (const SGeneratedPair& pair : component.pairs) {
         pairs.push_back({{"first", pair.first}, {"second", pair.second}, {"net", pair.netIndex}});
     }
-    return {{"name", component.name}, {"nets", component.nets}, {"points", points},
-            {"pairs", pairs}};
+    json entry = {{"name", component.name}, {"nets", component.nets}, {"points", points},
+                  {"pairs", pairs}};
+    if (refuseHash != 0) {
+        entry["checker"] = {{"refuseHash", refuseHash}};
+    }
+    return entry;
 }
 
 json endJson(const SGeneratedModel& model, const SPointReference& end)
@@ -45,12 +49,11 @@ json requestsJson(const SGeneratedModel& model)
 
 }  // namespace
 
-void writeHostModel(const SGeneratedModel& model, const std::string& flavour,
-                    const std::vector<SHostRun>& runs, std::ostream& out)
+void writeHostModel(const SGeneratedModel& model, const SHostFile& file, std::ostream& out)
 {
     json components = json::array();
     for (const SGeneratedComponent& component : model.components) {
-        components.push_back(componentJson(component));
+        components.push_back(componentJson(component, file.refuseHash));
     }
     json connections = json::array();
     for (const SGeneratedConnection& connection : model.connections) {
@@ -58,12 +61,12 @@ void writeHostModel(const SGeneratedModel& model, const std::string& flavour,
             json::array({endJson(model, connection.first), endJson(model, connection.second)}));
     }
     json runList = json::array();
-    for (const SHostRun& run : runs) {
+    for (const SHostRun& run : file.runs) {
         runList.push_back({{"requests", requestsJson(model)},
                            {"useUnusedPoints", run.useUnusedPoints},
                            {"useCounterpartSteps", run.useCounterpartSteps}});
     }
-    const json document = {{"model", model.name}, {"flavour", flavour},
+    const json document = {{"model", model.name}, {"flavour", file.flavour},
                            {"components", components}, {"connections", connections},
                            {"runs", runList}};
     out << document.dump() << '\n';

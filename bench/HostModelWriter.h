@@ -16,10 +16,17 @@ struct SHostRun {
     bool useCounterpartSteps;
 };
 
-// Writes the model as a model file of the host program: flavour "fpga" or "kxb", no checker
-// (every step allowed), one entry of "runs" per run, and one line feed at the end.
-void writeHostModel(const SGeneratedModel& model, const std::string& flavour,
-                    const std::vector<SHostRun>& runs, std::ostream& out);
+// How a model file runs its model.
+struct SHostFile {
+    std::string flavour;  // "fpga" or "kxb"
+    std::vector<SHostRun> runs;
+    // When not 0, every component's checker refuses the steps whose text hashes to a
+    // multiple of it; else it allows every step.
+    unsigned refuseHash;
+};
+
+// Writes the model as a model file of the host program, ending in one line feed.
+void writeHostModel(const SGeneratedModel& model, const SHostFile& file, std::ostream& out);
 
 }  // namespace bench
 }  // namespace dtwst2

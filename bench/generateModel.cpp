@@ -1,5 +1,5 @@
 // generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points]
-//                [--counterpart-steps]
+//                [--counterpart-steps] [--refuse-hash K]
 // generate-model --families
 // Writes a generated model as a model file of the host program to standard output, with one
 // run over all its groups; or lists the families, one name a line.
@@ -19,7 +19,7 @@ int usage(const std::string& fault)
 {
     std::cerr << "generate-model: " << fault << "\n"
               << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
-                 "[--unused-points] [--counterpart-steps]\n       generate-model --families\nfamilies:";
+                 "[--unused-points] [--counterpart-steps] [--refuse-hash K]\n       generate-model --families\nfamilies:";
     for (LayoutFamily family : dtwst2::bench::allFamilies()) {
         std::cerr << ' ' << dtwst2::bench::familyName(family);
     }
@@ -57,29 +57,35 @@ int main(int argc, char** argv)
     }
     unsigned long connections = 0;
     unsigned long seed = 0;
+    unsigned long refuseHash = 0;
     if (!parseCount(argv[2], 1000000, connections)) {
         return usage(std::string("bad connection count '") + argv[2] + "'");
     }
     if (!parseCount(argv[3], 4294967295ul, seed)) {
         return usage(std::string("bad seed '") + argv[3] + "'");
     }
-    std::string flavour = "fpga";
     dtwst2::bench::SHostRun run = {false, false};
+    dtwst2::bench::SHostFile file = {"fpga", {}, 0};
     for (int i = 4; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--flavour" && i + 1 < argc &&
             (std::string(argv[i + 1]) == "fpga" || std::string(argv[i + 1]) == "kxb")) {
-            flavour = argv[++i];
+            file.flavour = argv[++i];
         } else if (option == "--unused-points") {
             run.useUnusedPoints = true;
         } else if (option == "--counterpart-steps") {
             run.useCounterpartSteps = true;
+        } else if (option == "--refuse-hash" && i + 1 < argc &&
+                   parseCount(argv[i + 1], 4294967295ul, refuseHash) && refuseHash > 0) {
+            file.refuseHash = static_cast<unsigned>(refuseHash);
+            ++i;
         } else {
             return usage("bad option '" + option + "'");
         }
     }
+    file.runs.push_back(run);
     dtwst2::bench::writeHostModel(
-        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed)),
-        flavour, {run}, std::cout);
+        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed)), file,
+        std::cout);
     return std::cout ? 0 : 1;
 }

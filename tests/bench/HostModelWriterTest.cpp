@@ -33,7 +33,8 @@ SGeneratedModel smallModel()
 TEST(WriteHostModel, WritesTheModelFileOfTheHostProgram)
 {
     std::ostringstream out;
-    writeHostModel(smallModel(), "kxb", {SHostRun{true, false}, SHostRun{false, true}}, out);
+    writeHostModel(smallModel(), SHostFile{"kxb", {SHostRun{true, false}, SHostRun{false, true}}, 0},
+                   out);
     ASSERT_FALSE(out.str().empty());
     EXPECT_EQ(out.str().back(), '\n');
 
@@ -46,6 +47,7 @@ TEST(WriteHostModel, WritesTheModelFileOfTheHostProgram)
     EXPECT_EQ(u1["points"][0], json({{"name", "P1"}, {"x", 0}, {"y", 0}, {"net", 0}}));
     EXPECT_EQ(u1["points"][1], json({{"name", "P2"}, {"x", -5}, {"y", 7}})) << "no net: no field";
     EXPECT_EQ(u1["pairs"][0], json({{"first", "P1"}, {"second", "P2"}, {"net", 1}}));
+    EXPECT_FALSE(u1.contains("checker")) << "every step allowed";
     EXPECT_EQ(document["components"][1]["nets"], json::array());
     EXPECT_EQ(document["connections"], json::parse(R"([[["U1", "P1"], ["J1", "P1"]]])"));
 
@@ -57,6 +59,17 @@ TEST(WriteHostModel, WritesTheModelFileOfTheHostProgram)
     EXPECT_EQ(first["useCounterpartSteps"], false);
     EXPECT_EQ(document["runs"][1]["useCounterpartSteps"], true);
     EXPECT_FALSE(first.contains("cancelAfterPolls"));
+}
+
+TEST(WriteHostModel, GivesEveryComponentTheRefusingChecker)
+{
+    std::ostringstream out;
+    writeHostModel(smallModel(), SHostFile{"fpga", {}, 5}, out);
+    const json document = json::parse(out.str());
+    for (const json& component : document["components"]) {
+        EXPECT_EQ(component["checker"], json({{"refuseHash", 5}}));
+    }
+    EXPECT_EQ(document["runs"], json::array());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 std::string hostFileOf(const SGeneratedModel& model)
 {
     std::ostringstream out;
-    writeHostModel(model, "fpga", {SHostRun{false, false}}, out);
+    writeHostModel(model, SHostFile{"fpga", {SHostRun{false, false}}, 0}, out);
     return out.str();
 }
 
