@@ -39,8 +39,8 @@ public:
     DetwistEngineBase& operator=(const DetwistEngineBase&) = delete;
     ~DetwistEngineBase() override;
 
-    // Selects one group per spec that names points, components in name order, and processes
-    // them. True unless cancelled or the crossings grew.
+    // Selects a swap group for each requested group that names points, components in name
+    // order, and processes them. True unless cancelled or the crossings grew.
     bool run(const std::map<std::string, std::vector<SGroupSpec> >& requests) override;
     // The engine's own list, shared: later runs change what the host sees through it.
     boost::shared_ptr<StepList> getSteps() override;

@@ -186,6 +186,31 @@ TEST(EngineRun, RunThatAddsCrossingsEmptiesTheWholeStepList)
     }
 }
 
+TEST(EngineRun, RunThatOnlyLengthensConnectionsAnswersTrue)
+{
+    for (auto factory : {getStandardFactory(), getKXBFactory()}) {
+        HostModel host(factory);
+        dtwst2::data::IComponent* u = host.addComponent("U", {"n1", "n2"});
+        dtwst2::data::IComponent* j = host.addComponent("J", {});
+        // All on one line: connections that overlap do not cross.
+        host.connect(host.addPoint(u, "A1", 0, 0, "n1"), host.addPoint(j, "J1", 5, 0));
+        host.connect(host.addPoint(u, "A2", 10, 0, "n2"), host.addPoint(j, "J2", 15, 0));
+        // Refusing the first exchange, A1 with itself, leads to the one that lengthens.
+        int asked = 0;
+        host.checker("U").allows = [&asked](dtwst2::clientCommunication::IStep&) {
+            return asked++ > 0;
+        };
+        boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.createEngine();
+
+        EXPECT_TRUE(engine->run(request("U", {"A1", "A2"})));
+
+        EXPECT_EQ(host.wiring(), (Texts{"A2-J1", "A1-J2"}));
+        EXPECT_EQ(host.model->getStatistics().totalLength, 20.0);
+        EXPECT_EQ(host.crossings(), 0u);
+        EXPECT_EQ(engine->getSteps()->size(), 2u);
+    }
+}
+
 TEST(EngineRun, ExchangeTakenBackIsAnnouncedAndLeavesTheStepList)
 {
     for (auto factory : {getStandardFactory(), getKXBFactory()}) {
