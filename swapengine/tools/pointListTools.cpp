@@ -7,7 +7,10 @@
 #include "swapengine/tools/CMiddlePointerFinder.h"
 #include "swapengine/tools/CNearestToCenterMassConPointFinder.h"
 
+#include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace dtwst2 {
 namespace tools {
@@ -42,6 +45,25 @@ PointListPtr getDistinctEnds(const ConnectionListPtr& connections, EndOf endOf)
 int distanceTo(const CConnectionPointBase* point, const CConnectionPointBase* reference)
 {
     return geometry::distance(point->getLocation(), reference->getLocation());
+}
+
+// Sorts the points stably by their distance to reference, as comes first orders two
+// distances; the list keeps its nodes, only their entries move.
+template <typename ComesFirst>
+void sortByDistance(PointList& points, const CConnectionPointBase* reference,
+                    ComesFirst comesFirst)
+{
+    typedef std::pair<int, CConnectionPointBase*> KeyedPoint;
+    std::vector<KeyedPoint> keyed;
+    keyed.reserve(points.size());
+    for (CConnectionPointBase* point : points) {
+        keyed.push_back(KeyedPoint(distanceTo(point, reference), point));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&comesFirst](const KeyedPoint& a, const KeyedPoint& b) {
+        return comesFirst(a.first, b.first);
+    });
+    std::transform(keyed.begin(), keyed.end(), points.begin(),
+                   [](const KeyedPoint& entry) { return entry.second; });
 }
 
 // Lets every point of the list accept the visitor, in list order.
@@ -103,6 +125,16 @@ double getTotalLength(const ConnectionList& connections)
 bool isCloserTo(CConnectionPointBase* a, CConnectionPointBase* b, CConnectionPointBase* reference)
 {
     return distanceTo(a, reference) < distanceTo(b, reference);
+}
+
+void sortNearestFirst(PointList& points, const CConnectionPointBase* reference)
+{
+    sortByDistance(points, reference, [](int a, int b) { return a < b; });
+}
+
+void sortFarthestFirst(PointList& points, const CConnectionPointBase* reference)
+{
+    sortByDistance(points, reference, [](int a, int b) { return a > b; });
 }
 
 PointListPtr findTwoNearest(PointListPtr points, CConnectionPointBase* reference)

@@ -23,6 +23,12 @@ double getTotalLength(const data::ConnectionList& connections);
 // a lies strictly closer to reference than b, by rounded distances; ties answer false.
 bool isCloserTo(data::CConnectionPointBase* a, data::CConnectionPointBase* b,
                 data::CConnectionPointBase* reference);
+// Stable sorts by rounded distance to reference that measure each distance once: the same
+// order as a stable sort by isCloserTo (nearest first) or by its reverse (farthest first).
+// Distances [5, 3, 5, 1] => nearest first [1, 3, 5, 5], farthest first [5, 5, 3, 1], the two
+// 5s in their old order.
+void sortNearestFirst(data::PointList& points, const data::CConnectionPointBase* reference);
+void sortFarthestFirst(data::PointList& points, const data::CConnectionPointBase* reference);
 // [nearest, runner-up] to reference, the earlier entry winning ties: distances [5, 3] =>
 // [second, first]; one point answers it twice; an empty input a new empty list.
 data::PointListPtr findTwoNearest(data::PointListPtr points,

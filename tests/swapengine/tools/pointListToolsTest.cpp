@@ -142,6 +142,54 @@ TEST_F(PointListToolsTest, CloserMeansStrictlyCloser)
     EXPECT_FALSE(isCloserTo(alsoNear, near, reference));
 }
 
+TEST_F(PointListToolsTest, DistanceSortsKeepTiesInOrder)
+{
+    CConnectionPoint* reference = pointAt(Point(0, 0));
+    CConnectionPoint* five = pointAt(Point(3, 4));
+    CConnectionPoint* three = pointAt(Point(0, 3));
+    CConnectionPoint* alsoFive = pointAt(Point(-5, 0));
+    CConnectionPoint* one = pointAt(Point(1, 1));
+    PointList points = {five, three, alsoFive, one};
+    sortNearestFirst(points, reference);
+    EXPECT_EQ(std::vector<CConnectionPointBase*>(points.begin(), points.end()),
+              (std::vector<CConnectionPointBase*>{one, three, five, alsoFive}));
+    points = {five, three, alsoFive, one};
+    sortFarthestFirst(points, reference);
+    EXPECT_EQ(std::vector<CConnectionPointBase*>(points.begin(), points.end()),
+              (std::vector<CConnectionPointBase*>{five, alsoFive, three, one}));
+    PointList none;
+    sortNearestFirst(none, reference);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(PointListToolsTest, DistanceSortsMatchTheStableListSortByCloseness)
+{
+    // Many ties: points on a small grid, some repeated, against an off-grid reference.
+    CConnectionPoint* reference = pointAt(Point(2, 1));
+    PointList original;
+    for (int i = 0; i < 200; ++i) {
+        original.push_back(pointAt(Point((i * 7) % 5, (i * 3) % 4)));
+        if (i % 11 == 0) {
+            original.push_back(original.front());
+        }
+    }
+    PointList expected = original;
+    expected.sort([reference](CConnectionPointBase* a, CConnectionPointBase* b) {
+        return isCloserTo(a, b, reference);
+    });
+    PointList nearestFirst = original;
+    sortNearestFirst(nearestFirst, reference);
+    EXPECT_EQ(nearestFirst, expected);
+
+    expected = original;
+    expected.sort([reference](CConnectionPointBase* a, CConnectionPointBase* b) {
+        return isCloserTo(b, a, reference);
+    });
+    PointList farthestFirst = original;
+    sortFarthestFirst(farthestFirst, reference);
+    EXPECT_EQ(farthestFirst, expected);
+}
+
 TEST_F(PointListToolsTest, TwoNearestPreferEarlierEntriesOnTies)
 {
     CConnectionPoint* reference = pointAt(Point(0, 0));
