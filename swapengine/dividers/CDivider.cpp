@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace dtwst2 {
 namespace dividers {
@@ -57,44 +59,93 @@ double snapToZero(double value)
     return value > -0.1 && value < 0.1 ? 0.0 : value;
 }
 
-int distanceBetween(const CConnectionPointBase* a, const CConnectionPointBase* b)
-{
-    return geometry::distance(a->getLocation(), b->getLocation());
-}
+// Which side of the line through the two pivots a point lies on. Above a slanted line
+// y = slope * x + intercept is upper, on or below it lower; for a vertical line, left of the
+// first pivot is upper, on or right of it lower.
+class SideRule {
+public:
+    // Writes the line through the pivots when there is one, as lineThroughPoints does.
+    SideRule(const CConnectionPointBase* firstPivot, const CConnectionPointBase* secondPivot,
+             geometry::Line& line)
+        : x_(firstPivot->getLocation().x()),
+          vertical_(geometry::lineThroughPoints(line, firstPivot->getLocation(),
+                                                secondPivot->getLocation())),
+          line_(line)
+    {
+    }
 
-// Stable: points at equal distance keep their order.
-void sortFarthestFirst(PointList& points, const CConnectionPointBase* reference)
-{
-    points.sort([reference](const CConnectionPointBase* a, const CConnectionPointBase* b) {
-        return distanceBetween(a, reference) > distanceBetween(b, reference);
-    });
-}
+    bool isUpper(const CConnectionPointBase* point) const
+    {
+        const geometry::Point location = point->getLocation();
+        if (vertical_) {
+            // Taken in 64 bits, so that points more than 2^31 apart still fall on their side.
+            const std::int64_t difference = std::int64_t(x_) - location.x();
+            return snapToZero(static_cast<double>(difference)) > 0;
+        }
+        const double v = geometry::toDouble(location.y()) -
+                         (geometry::toDouble(location.x()) * line_.slope + line_.intercept);
+        return v > 0;
+    }
 
-// Above a slanted line y = slope * x + intercept means upper; on or below it, lower.
-void partitionSlanted(const PointList& points, const geometry::Line& line, SSidePair& sides)
+private:
+    int x_;
+    bool vertical_;
+    geometry::Line line_;
+};
+
+// Appends each point but the pivot to its side, in list order.
+void split(const PointList& points, const SideRule& rule, const CConnectionPointBase* pivot,
+           SSidePair& sides)
 {
     for (CConnectionPointBase* point : points) {
-        geometry::Point location = point->getLocation();
-        double v = geometry::toDouble(location.y()) -
-                   (geometry::toDouble(location.x()) * line.slope + line.intercept);
-        (v > 0 ? sides.upper : sides.lower)->push_back(point);
+        if (point != pivot) {
+            (rule.isUpper(point) ? sides.upper : sides.lower)->push_back(point);
+        }
     }
 }
 
-// Left of a vertical line at x means upper; on or right of it, lower. The difference is taken
-// in 64 bits, so that points more than 2^31 apart still fall on their own side.
-void partitionVertical(const PointList& points, int x, SSidePair& sides)
+// How many points each side of each end list holds.
+struct SSideCounts {
+    std::size_t firstLower;
+    std::size_t firstUpper;
+    std::size_t secondLower;
+    std::size_t secondUpper;
+
+    // Each side has at least as many first ends as second ends.
+    bool isBalanced() const { return firstLower >= secondLower && firstUpper >= secondUpper; }
+    std::size_t lowerDifference() const
+    {
+        return firstLower > secondLower ? firstLower - secondLower : secondLower - firstLower;
+    }
+};
+
+// Counts instead of splitting: lower, upper.
+void countSide(const PointList& points, const SideRule& rule, const CConnectionPointBase* pivot,
+               std::size_t& lower, std::size_t& upper)
 {
+    lower = 0;
+    upper = 0;
     for (CConnectionPointBase* point : points) {
-        std::int64_t difference = std::int64_t(x) - point->getLocation().x();
-        double v = snapToZero(static_cast<double>(difference));
-        (v > 0 ? sides.upper : sides.lower)->push_back(point);
+        if (point != pivot) {
+            ++(rule.isUpper(point) ? upper : lower);
+        }
     }
 }
 
-std::size_t absoluteDifference(std::size_t a, std::size_t b)
+// What partitioning by the current pivots would give the sides, without making them.
+SSideCounts countSides(SDividerData& d)
 {
-    return a > b ? a - b : b - a;
+    const SideRule rule(d.firstPivot, d.secondPivot, d.line);
+    SSideCounts counts;
+    countSide(*d.firstEnds, rule, d.firstPivot, counts.firstLower, counts.firstUpper);
+    countSide(*d.secondEnds, rule, d.secondPivot, counts.secondLower, counts.secondUpper);
+    return counts;
+}
+
+SSideCounts sizesOfSides(const SDividerData& d)
+{
+    return SSideCounts{d.firstSides.lower->size(), d.firstSides.upper->size(),
+                       d.secondSides.lower->size(), d.secondSides.upper->size()};
 }
 
 // Moves the first count entries of from (all of them when it holds fewer) to the end of to.
@@ -103,6 +154,24 @@ void moveFront(PointList& from, std::size_t count, PointList& to)
     PointList::iterator last = from.begin();
     std::advance(last, std::min(count, from.size()));
     to.splice(to.end(), from, from.begin(), last);
+}
+
+// Sorts the candidates by decreasing gain, each gain measured once; stable, so candidates of
+// equal gain keep the order of the second ends.
+void rankByGain(std::list<SSwapCandidate>& candidates)
+{
+    typedef std::pair<double, SSwapCandidate> RankedCandidate;
+    std::vector<RankedCandidate> ranked;
+    ranked.reserve(candidates.size());
+    for (const SSwapCandidate& candidate : candidates) {
+        ranked.push_back(RankedCandidate(candidate.step->getGain().length, candidate));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const RankedCandidate& a, const RankedCandidate& b) {
+                         return a.first > b.first;
+                     });
+    std::transform(ranked.begin(), ranked.end(), candidates.begin(),
+                   [](const RankedCandidate& entry) { return entry.second; });
 }
 
 // A new list of the side's entries that are not touched, in side order.
@@ -187,10 +256,10 @@ SSwapInput CDivider::upperHalf(data::PointSetPtr touched)
 
 void CDivider::sortSides()
 {
-    sortFarthestFirst(*data_->firstSides.lower, data_->secondPivot);
-    sortFarthestFirst(*data_->firstSides.upper, data_->secondPivot);
-    sortFarthestFirst(*data_->secondSides.lower, data_->firstPivot);
-    sortFarthestFirst(*data_->secondSides.upper, data_->firstPivot);
+    tools::sortFarthestFirst(*data_->firstSides.lower, data_->secondPivot);
+    tools::sortFarthestFirst(*data_->firstSides.upper, data_->secondPivot);
+    tools::sortFarthestFirst(*data_->secondSides.lower, data_->firstPivot);
+    tools::sortFarthestFirst(*data_->secondSides.upper, data_->firstPivot);
 }
 
 void CDivider::partition()
@@ -198,17 +267,9 @@ void CDivider::partition()
     SDividerData& d = *data_;
     d.firstSides.clear();
     d.secondSides.clear();
-    geometry::Point first = d.firstPivot->getLocation();
-    bool vertical = geometry::lineThroughPoints(d.line, first, d.secondPivot->getLocation());
-    if (vertical) {
-        partitionVertical(*d.firstEnds, first.x(), d.firstSides);
-        partitionVertical(*d.secondEnds, first.x(), d.secondSides);
-    } else {
-        partitionSlanted(*d.firstEnds, d.line, d.firstSides);
-        partitionSlanted(*d.secondEnds, d.line, d.secondSides);
-    }
-    d.firstSides.remove(d.firstPivot);
-    d.secondSides.remove(d.secondPivot);
+    const SideRule rule(d.firstPivot, d.secondPivot, d.line);
+    split(*d.firstEnds, rule, d.firstPivot, d.firstSides);
+    split(*d.secondEnds, rule, d.secondPivot, d.secondSides);
     d.partitionValid = true;
 }
 
@@ -224,48 +285,45 @@ void CDivider::choosePivots()
     SDividerData& d = *data_;
     d.firstPivot = tools::findNearestToCenterMass(d.firstEnds);
     d.secondPivot = tools::findNearestToCenterMass(d.secondEnds);
-    // A split is balanced when each side has at least as many first ends as second ends.
-    auto isBalanced = [&d]() {
-        return d.firstSides.lower->size() >= d.secondSides.lower->size() &&
-               d.firstSides.upper->size() >= d.secondSides.upper->size();
-    };
-    auto lowerDifference = [&d]() {
-        return absoluteDifference(d.firstSides.lower->size(), d.secondSides.lower->size());
-    };
     d.partitionValid = false;
     partition();
-    bool done = d.firstEnds->size() <= 1 || isBalanced();
+    SSideCounts counts = sizesOfSides(d);
+    bool done = d.firstEnds->size() <= 1 || counts.isBalanced();
     CConnectionPointBase* bestFirst = d.firstPivot;
     CConnectionPointBase* bestSecond = d.secondPivot;
-    std::size_t bestDifference = lowerDifference();
-    sortFarthestFirst(*d.firstEnds, d.secondPivot);
-    sortFarthestFirst(*d.secondEnds, d.firstPivot);
-    // The walk tries each first end as first pivot, the second pivot staying where it is.
+    std::size_t bestDifference = counts.lowerDifference();
+    tools::sortFarthestFirst(*d.firstEnds, d.secondPivot);
+    tools::sortFarthestFirst(*d.secondEnds, d.firstPivot);
+    // The walk tries each first end as first pivot, the second pivot staying where it is. It
+    // only counts the sides; they are made once, for the pivots it ends with.
+    bool sidesStale = false;
     PointList::iterator cursor = d.firstEnds->begin();
     if (cursor != d.firstEnds->end() && *cursor == d.firstPivot) {
         ++cursor;
     }
     while (!done && cursor != d.firstEnds->end()) {
         d.firstPivot = *cursor++;
-        d.partitionValid = false;
-        partition();
-        if (lowerDifference() < bestDifference) {
+        sidesStale = true;
+        counts = countSides(d);
+        if (counts.lowerDifference() < bestDifference) {
             bestFirst = d.firstPivot;
             bestSecond = d.secondPivot;
-            bestDifference = lowerDifference();
+            bestDifference = counts.lowerDifference();
         }
-        done = isBalanced();
+        done = counts.isBalanced();
     }
-    if (done) {
-        return;
-    }
-    if (d.firstPivot != bestFirst || d.secondPivot != bestSecond) {
+    if (!done && (d.firstPivot != bestFirst || d.secondPivot != bestSecond)) {
         d.firstPivot = bestFirst;
         d.secondPivot = bestSecond;
+        sidesStale = true;
+    }
+    if (sidesStale) {
         d.partitionValid = false;
         partition();
     }
-    rebalance();
+    if (!done) {
+        rebalance();
+    }
 }
 
 void CDivider::rebalance()
@@ -273,12 +331,12 @@ void CDivider::rebalance()
     SSidePair& sides = data_->firstSides;
     std::size_t firstLower = sides.lower->size();
     std::size_t secondLower = data_->secondSides.lower->size();
-    std::size_t excess = absoluteDifference(firstLower, secondLower);
+    std::size_t excess = sizesOfSides(*data_).lowerDifference();
     if (firstLower > secondLower) {
-        sortFarthestFirst(*sides.lower, data_->secondPivot);
+        tools::sortFarthestFirst(*sides.lower, data_->secondPivot);
         moveFront(*sides.lower, excess, *sides.upper);
     } else {
-        sortFarthestFirst(*sides.upper, data_->secondPivot);
+        tools::sortFarthestFirst(*sides.upper, data_->secondPivot);
         moveFront(*sides.upper, excess, *sides.lower);
     }
 }
@@ -301,10 +359,7 @@ void CDivider::buildCandidates()
             d.candidates.push_back(SSwapCandidate{step, secondEnd});
         }
     }
-    // Stable: candidates of equal gain keep the order of the second ends.
-    d.candidates.sort([](const SSwapCandidate& a, const SSwapCandidate& b) {
-        return a.step->getGain().length > b.step->getGain().length;
-    });
+    rankByGain(d.candidates);
     d.candidatesValid = true;
 }
 

@@ -37,12 +37,10 @@ void dropUnusablePoints(PointList& pool, data::IComponent* component)
         [&checker](CConnectionPointBase* point) { return !checker->isPointUsable(point); });
 }
 
-// The whole pool, sorted in place nearest to the far end first (ties keep their order).
-PointList poolByCloseness(PointList& pool, CConnectionPointBase* farEnd)
+// The whole pool itself, sorted in place nearest to the far end first (ties keep their order).
+const PointListPtr& poolByCloseness(const PointListPtr& pool, CConnectionPointBase* farEnd)
 {
-    pool.sort([farEnd](CConnectionPointBase* a, CConnectionPointBase* b) {
-        return tools::isCloserTo(a, b, farEnd);
-    });
+    tools::sortNearestFirst(*pool, farEnd);
     return pool;
 }
 
@@ -261,9 +259,11 @@ bool DetwistEngineBase::placePoint(CConnectionPointBase* point, SSwapGroup& grou
         return false;
     }
     CConnectionPointBase* farEnd = connection->getSecond();
-    PointList candidates = rules.offersTwoNearest ? *tools::findTwoNearest(pool, farEnd)
-                                                  : poolByCloseness(*pool, farEnd);
-    for (CConnectionPointBase* candidate : candidates) {
+    // The pool itself, when it is not a new list of two: the loop ends as soon as the pool
+    // loses an entry.
+    const PointListPtr candidates = rules.offersTwoNearest ? tools::findTwoNearest(pool, farEnd)
+                                                           : poolByCloseness(pool, farEnd);
+    for (CConnectionPointBase* candidate : *candidates) {
         if (rules.pollsBeforeEachCandidate) {
             pollCancel();
         }

@@ -82,7 +82,8 @@ std::vector<SSweptConnection> sweptConnections(const ConnectionList& connections
     for (const CConnection* connection : connections) {
         const geometry::Point first = connection->getFirst()->getLocation();
         const geometry::Point second = connection->getSecond()->getLocation();
-        swept.push_back(SSweptConnection{first, second, geometry::Rect(first, second), swept.size()});
+        swept.push_back(
+            SSweptConnection{first, second, geometry::Rect(first, second), swept.size()});
     }
     return swept;
 }

@@ -59,9 +59,10 @@ void sortByDistance(PointList& points, const CConnectionPointBase* reference,
     for (CConnectionPointBase* point : points) {
         keyed.push_back(KeyedPoint(distanceTo(point, reference), point));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [&comesFirst](const KeyedPoint& a, const KeyedPoint& b) {
-        return comesFirst(a.first, b.first);
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&comesFirst](const KeyedPoint& a, const KeyedPoint& b) {
+                         return comesFirst(a.first, b.first);
+                     });
     std::transform(keyed.begin(), keyed.end(), points.begin(),
                    [](const KeyedPoint& entry) { return entry.second; });
 }
