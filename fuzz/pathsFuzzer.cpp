@@ -1,10 +1,11 @@
-// Path values, path texts and path normalisation on arbitrary texts. Nothing here writes to
+// Path values, path texts, path normalisation and relative paths on arbitrary texts. Nothing here writes to
 // the file system; the long-name lookup only asks whether a path exists.
 
 #include "fuzz/fuzzCheck.h"
 #include "utilities/Path.h"
 #include "utilities/pathNormalization.h"
 #include "utilities/pathText.h"
+#include "utilities/relativePaths.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -74,13 +75,52 @@ void checkNormalisation(const std::string& text, const std::string& other)
         FUZZ_CHECK(extended == path);
     }
 
+    // Without a ':' no element can turn into a root name when the answer is joined up again
+    // ('../X:../' gives 'X:..', the drive X: and '..').
     const std::vector<std::string> normalElements = lexicallyNormal(path).elements();
-    FUZZ_CHECK(std::count(normalElements.begin(), normalElements.end(), "..") == 0);
+    if (!holds(path.genericString(), ':')) {
+        FUZZ_CHECK(std::count(normalElements.begin(), normalElements.end(), "..") == 0);
+    }
 
     std::vector<std::string> destination = {"kept"};
     nativePathStrings(PathList{path}, destination);
     FUZZ_CHECK(destination.size() == 2 && destination[0] == "kept");
     FUZZ_CHECK(pathStrings(normalizePaths({text, other})).size() == 2);
+}
+
+bool isOnlyUpLevels(const std::string& text)
+{
+    if (text.empty() || text.size() % 3 != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); i += 3) {
+        if (text.compare(i, 3, "../") != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkRelativePaths(const std::string& text, const std::string& other)
+{
+    const Path base = normalizePath(other);
+    const Path target = normalizePath(text);
+    for (const bool belowOnly : {false, true}) {
+        Path result;
+        const bool related = relativePath(base, target, result, belowOnly);
+        if (!base.isComplete() || !target.isComplete()) {
+            FUZZ_CHECK(!related && result == target);
+        }
+        (void)makeRelativeTo(text, other, belowOnly);
+    }
+    (void)absolutePath(target, base);
+    (void)resolveRelativeTo(text, other);
+
+    std::string rest = text;
+    const std::string first = RelativePathBuilder::popFirstComponent(rest);
+    FUZZ_CHECK(first.find_first_of("/\\") == std::string::npos);
+    FUZZ_CHECK(rest.size() < text.size() || text.empty());
+    FUZZ_CHECK(isOnlyUpLevels(RelativePathBuilder::upLevels(text)));
 }
 
 }  // namespace
@@ -93,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPathValue(text);
     checkPathTexts(text, other);
     checkNormalisation(text, other);
+    checkRelativePaths(text, other);
     return 0;
 }

@@ -39,6 +39,9 @@ public:
         return true;
     }
 
+    // The place of the value being read: 'components[0].points[1].x'.
+    std::string valuePlace() const { return spelled(steps() + nextStep()); }
+
 private:
     struct Container {
         bool isArray;
@@ -58,13 +61,20 @@ private:
         return parent.isArray ? elementPlace("", parent.elementCount) : "." + parent.lastKey;
     }
 
-    std::string currentPlace() const
+    std::string currentPlace() const { return spelled(steps()); }
+
+    static std::string spelled(const std::string& place)
+    {
+        return place.empty() ? "top level" : place.substr(place[0] == '.' ? 1 : 0);
+    }
+
+    std::string steps() const
     {
         std::string place;
         for (const Container& container : containers_) {
             place += container.step;
         }
-        return place.empty() ? "top level" : place.substr(place[0] == '.' ? 1 : 0);
+        return place;
     }
 
     void noteKey(const std::string& key)
@@ -100,6 +110,13 @@ std::string describeParseError(const nlohmann::json::parse_error& error)
            message.substr(reason + 2);
 }
 
+// The parser's words without their "[json.exception.out_of_range.406] " in front.
+std::string withoutExceptionId(const std::string& message)
+{
+    const std::size_t end = message.find("] ");
+    return end == std::string::npos ? message : message.substr(end + 2);
+}
+
 }  // namespace
 
 nlohmann::json parseJsonDocument(const std::string& text)
@@ -112,6 +129,9 @@ nlohmann::json parseJsonDocument(const std::string& text)
             });
     } catch (const nlohmann::json::parse_error& error) {
         throw ModelError(describeParseError(error));
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond the range of a double, such as 1e400.
+        throw ModelError(tracker.valuePlace() + ": " + withoutExceptionId(error.what()));
     }
 }
 

@@ -51,6 +51,10 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
         {"not JSON", "{\"components\": [", "line 1, column 17: not JSON: syntax error while "
                                            "parsing value - unexpected end of input; expected "
                                            "'[', '{', or a literal"},
+        {"number beyond a double (found by fuzzing)",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 1e400, "y": 0}]}]})",
+         "components[0].points[0].x: number overflow parsing '1e400'"},
+        {"number beyond a double at the top", "-1e400", "top level: number overflow parsing '-1e400'"},
         {"not an object", "[]", "top level: expected an object, found array"},
         {"components missing", "{}", "top level: missing field 'components'"},
         {"unknown field", R"({"components": [], "run": []})", "top level: unknown field 'run'"},

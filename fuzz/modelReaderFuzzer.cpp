@@ -1,0 +1,87 @@
+// The host's model file reader on arbitrary texts: it either refuses a text with a ModelError
+// or gives a description whose every index and net lies inside its model.
+
+#include "fuzz/fuzzCheck.h"
+#include "host/ModelDescription.h"
+#include "host/ModelError.h"
+#include "host/ModelReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace detwist;
+
+std::size_t netTableSize(const ComponentDescription& component)
+{
+    return static_cast<std::size_t>(std::count_if(component.nets.begin(), component.nets.end(),
+                                                  [](const std::string& name) { return !name.empty(); }));
+}
+
+bool isNetOf(int netIndex, const ComponentDescription& component)
+{
+    return netIndex >= -1 && netIndex < static_cast<int>(netTableSize(component));
+}
+
+bool isEndOf(const ConnectionEnd& end, const ModelDescription& model)
+{
+    return end.component < model.components.size() &&
+           end.point < model.components[end.component].points.size();
+}
+
+void checkComponent(const ComponentDescription& component)
+{
+    std::set<std::string> keys;
+    for (const PointDescription& point : component.points) {
+        FUZZ_CHECK(keys.insert(point.key).second);
+        FUZZ_CHECK(isNetOf(point.netIndex, component));
+        FUZZ_CHECK(point.named || point.netIndex == -1);
+    }
+    for (const PairDescription& pair : component.pairs) {
+        FUZZ_CHECK(pair.first < component.points.size() && pair.second < component.points.size());
+        FUZZ_CHECK(isNetOf(pair.netIndex, component));
+    }
+    for (const std::string& name : component.checker.locked) {
+        FUZZ_CHECK(keys.count(name) == 1);
+    }
+    for (const std::string& name : component.checker.unusable) {
+        FUZZ_CHECK(keys.count(name) == 1);
+    }
+    for (const auto& entry : component.checker.partners) {
+        FUZZ_CHECK(keys.count(entry.first) == 1);
+        for (const auto& candidate : entry.second) {
+            FUZZ_CHECK(keys.count(candidate.second) == 1);
+        }
+    }
+    FUZZ_CHECK(!component.checker.refuseHash || *component.checker.refuseHash >= 1);
+}
+
+void checkModel(const ModelDescription& model)
+{
+    std::set<std::string> names;
+    for (const ComponentDescription& component : model.components) {
+        FUZZ_CHECK(names.insert(component.name).second);
+        checkComponent(component);
+    }
+    for (const ConnectionDescription& connection : model.connections) {
+        FUZZ_CHECK(isEndOf(connection.first, model) && isEndOf(connection.second, model));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    ModelDescription model;
+    try {
+        model = readModel(text);
+    } catch (const ModelError&) {
+        return 0;
+    }
+    checkModel(model);
+    return 0;
+}
