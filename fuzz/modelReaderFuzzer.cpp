@@ -1,19 +1,29 @@
 // The host's model file reader on arbitrary texts: it either refuses a text with a ModelError
-// or gives a description whose every index and net lies inside its model.
+// or gives a description whose every index and net lies inside its model. A small model that
+// it accepts is then built and run by the engine twice, as the host does, and both runs must
+// give the same trace.
 
 #include "fuzz/fuzzCheck.h"
 #include "host/ModelDescription.h"
 #include "host/ModelError.h"
 #include "host/ModelReader.h"
+#include "host/ModelRunner.h"
+#include "host/TracePrinter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
 
 using namespace detwist;
+
+// Models small enough that every input runs in milliseconds.
+constexpr std::size_t maxPoints = 48;
+constexpr std::size_t maxConnections = 48;
+constexpr std::size_t maxGroups = 8;
 
 std::size_t netTableSize(const ComponentDescription& component)
 {
@@ -71,6 +81,29 @@ void checkModel(const ModelDescription& model)
     }
 }
 
+bool isSmall(const ModelDescription& model)
+{
+    std::size_t points = 0;
+    for (const ComponentDescription& component : model.components) {
+        points += component.points.size();
+    }
+    std::size_t groups = 0;
+    for (const RunDescription& run : model.runs) {
+        for (const auto& request : run.requests) {
+            groups += request.second.size();
+        }
+    }
+    return points <= maxPoints && model.connections.size() <= maxConnections && groups <= maxGroups;
+}
+
+std::string trace(const ModelDescription& model)
+{
+    std::ostringstream out;
+    TracePrinter printer(out);
+    runModel(model, printer);
+    return out.str();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -83,5 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkModel(model);
+    if (isSmall(model)) {
+        FUZZ_CHECK(trace(model) == trace(model));
+    }
     return 0;
 }

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# stressTest.sh DETWIST GENERATE_MODEL WORST_LAYOUT_MODEL STRESS_RUN
+# The host on a whole board of 100,000 connections and on each worst layout at 10,000
+# connections in both flavours, each within the default stack of 8 MiB. Every run must end
+# normally; one line per run gives its time and peak memory.
+set -euo pipefail
+detwist=$1 generate=$2 worst=$3 run=$4
+
+models=$(mktemp -d)
+trap 'rm -rf "$models"' EXIT
+status=0
+
+runWithin8MiB() {
+    "$run" 8192 "$detwist" "$1" || status=1
+}
+
+"$generate" whole-board 100000 1 >"$models/whole-board-100000.json"
+runWithin8MiB "$models/whole-board-100000.json"
+
+for layout in collinear coincident shared-far-end; do
+    for flavour in fpga kxb; do
+        model=$models/$layout-$flavour-10000.json
+        "$worst" "$layout" 10000 1 --flavour "$flavour" >"$model"
+        runWithin8MiB "$model"
+    done
+done
+exit $status
