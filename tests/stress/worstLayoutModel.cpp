@@ -5,10 +5,10 @@
 
 #include "bench/HostModelWriter.h"
 #include "tests/stress/worstLayouts.h"
+#include "utilities/conversions.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -17,71 +17,79 @@ namespace {
 
 using dtwst2::stress::WorstLayout;
 
-int usage(const std::string& fault)
+// A whole decimal number of 0 or more, written as the whole argument.
+bool readCount(const std::string& text, int& count)
 {
-    std::cerr << "worst-layout-model: " << fault << "\n"
-              << "usage: worst-layout-model LAYOUT CONNECTIONS SEED [--flavour fpga|kxb] "
-                 "[--cancel-after POLLS]\n"
-                 "layouts:";
-    for (WorstLayout layout : dtwst2::stress::allWorstLayouts()) {
-        std::cerr << ' ' << dtwst2::stress::worstLayoutName(layout);
-    }
-    std::cerr << '\n';
-    return 2;
-}
-
-// A whole decimal number of at most max; false for anything else.
-bool parseCount(const std::string& text, unsigned long max, unsigned long& value)
-{
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) {
+    int value = 0;
+    if (!utilities::tryParseInt(text, value) || value < 0) {
         return false;
     }
-    value = std::strtoul(text.c_str(), nullptr, 10);
-    return value <= max;
+    count = value;
+    return true;
+}
+
+struct Arguments {
+    WorstLayout layout = WorstLayout::collinear;
+    int connections = 0;
+    int seed = 0;
+    std::string flavour = "fpga";
+    int cancelAfterPolls = -1;
+};
+
+// The fault of the first argument that is not right, or "" when all are.
+std::string readArguments(int argc, char** argv, Arguments& arguments)
+{
+    if (argc < 4) {
+        return "three arguments needed";
+    }
+    if (!dtwst2::stress::findWorstLayout(argv[1], arguments.layout)) {
+        return std::string("unknown layout '") + argv[1] + "'";
+    }
+    if (!readCount(argv[2], arguments.connections) || !readCount(argv[3], arguments.seed)) {
+        return "CONNECTIONS and SEED must be whole numbers";
+    }
+    for (int i = 4; i < argc; i += 2) {
+        const std::string option = argv[i];
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
+        const bool known = (option == "--flavour" && (value == "fpga" || value == "kxb")) ||
+                           (option == "--cancel-after" && readCount(value, arguments.cancelAfterPolls));
+        if (!known) {
+            return "bad option '" + option + "'";
+        }
+        if (option == "--flavour") {
+            arguments.flavour = value;
+        }
+    }
+    return "";
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        return usage("three arguments needed");
-    }
-    WorstLayout layout;
-    if (!dtwst2::stress::findWorstLayout(argv[1], layout)) {
-        return usage(std::string("unknown layout '") + argv[1] + "'");
-    }
-    unsigned long connections = 0;
-    unsigned long seed = 0;
-    if (!parseCount(argv[2], 1000000, connections)) {
-        return usage(std::string("bad connection count '") + argv[2] + "'");
-    }
-    if (!parseCount(argv[3], 4294967295ul, seed)) {
-        return usage(std::string("bad seed '") + argv[3] + "'");
-    }
-    std::string flavour = "fpga";
-    bool cancelled = false;
-    unsigned long cancelAfterPolls = 0;
-    for (int i = 4; i < argc; ++i) {
-        const std::string option = argv[i];
-        const std::string value = i + 1 < argc ? argv[i + 1] : "";
-        if (option == "--flavour" && (value == "fpga" || value == "kxb")) {
-            flavour = value;
-        } else if (option == "--cancel-after" && parseCount(value, 4294967295ul, cancelAfterPolls)) {
-            cancelled = true;
-        } else {
-            return usage("bad option '" + option + "'");
+    Arguments arguments;
+    const std::string fault = readArguments(argc, argv, arguments);
+    if (!fault.empty()) {
+        std::cerr << "worst-layout-model: " << fault << "\nusage: worst-layout-model LAYOUT "
+                  << "CONNECTIONS SEED [--flavour fpga|kxb] [--cancel-after POLLS]\nlayouts:";
+        for (WorstLayout layout : dtwst2::stress::allWorstLayouts()) {
+            std::cerr << ' ' << dtwst2::stress::worstLayoutName(layout);
         }
-        ++i;
+        std::cerr << '\n';
+        return 2;
     }
+
     std::ostringstream written;
+    const dtwst2::bench::SHostFile file = {arguments.flavour, {{false, false}, {true, true}}, 0};
     dtwst2::bench::writeHostModel(
-        dtwst2::stress::generateWorstLayout(layout, connections, static_cast<std::uint32_t>(seed)),
-        flavour, {{false, false}, {true, true}}, written);
+        dtwst2::stress::generateWorstLayout(arguments.layout,
+                                            static_cast<std::size_t>(arguments.connections),
+                                            static_cast<std::uint32_t>(arguments.seed)),
+        file, written);
     nlohmann::json model = nlohmann::json::parse(written.str());
-    if (cancelled) {
+    if (arguments.cancelAfterPolls >= 0) {
         for (nlohmann::json& run : model["runs"]) {
-            run["cancelAfterPolls"] = cancelAfterPolls;
+            run["cancelAfterPolls"] = arguments.cancelAfterPolls;
         }
     }
     std::cout << model.dump() << '\n';
