@@ -262,6 +262,13 @@ void CDivider::sortSides()
     tools::sortFarthestFirst(*data_->secondSides.upper, data_->firstPivot);
 }
 
+void CDivider::releaseSides()
+{
+    data_->firstSides.clear();
+    data_->secondSides.clear();
+    data_->partitionValid = false;
+}
+
 void CDivider::partition()
 {
     SDividerData& d = *data_;

@@ -49,6 +49,9 @@ public:
     // Sorts the first sides by decreasing distance from the second pivot and the second sides
     // by decreasing distance from the first pivot.
     void sortSides();
+    // Frees the sides once both halves are taken, while the halves are solved; the next
+    // partition makes them again, as the next step's does anyway.
+    void releaseSides();
 
 private:
     void partition();

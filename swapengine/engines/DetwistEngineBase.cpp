@@ -210,6 +210,8 @@ bool DetwistEngineBase::solveHalves(dividers::CDivider& divider, CConnectionPoin
     touched->insert(secondEnds->begin(), secondEnds->end());
     SSwapInput lower = divider.lowerHalf(touched);
     SSwapInput upper = divider.upperHalf(touched);
+    // A deep search would otherwise hold the sides of every level at once.
+    divider.releaseSides();
     return solveSection(upper) && solveSection(lower);
 }
 

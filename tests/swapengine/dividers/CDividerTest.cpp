@@ -170,6 +170,37 @@ TEST_F(DividerTest, HalvesLeaveOutTouchedPoints)
     EXPECT_FALSE(divider.lowerHalf(touched).isDiffOnly);
 }
 
+TEST_F(DividerTest, ReleasingTheSidesChangesNoLaterHalves)
+{
+    // The same section twice, its second copy named with a "2"; one divider keeps its sides,
+    // the other frees them once it has given its halves. After the next step both give the
+    // same halves again.
+    CDivider keeping(section({{"P", 0, 0}, {"on", 1, 1}, {"above", 0, 1}, {"below", 1, 0}},
+                             {{"Q", 2, 2}}),
+                     swaper);
+    CDivider releasing(section({{"P2", 0, 0}, {"on2", 1, 1}, {"above2", 0, 1}, {"below2", 1, 0}},
+                               {{"Q2", 2, 2}}),
+                       swaper);
+    keeping.divide();
+    releasing.divide();
+    const auto firstEndsOf = [this](CDivider& divider, bool lower) {
+        Names found = names((lower ? divider.lowerHalf(nothingTouched)
+                                   : divider.upperHalf(nothingTouched)).firstEnds);
+        for (std::string& name : found) {
+            name = name.substr(0, name.find('2'));
+        }
+        return found;
+    };
+    EXPECT_EQ(firstEndsOf(releasing, true), firstEndsOf(keeping, true));
+    EXPECT_EQ(firstEndsOf(releasing, false), firstEndsOf(keeping, false));
+    releasing.releaseSides();
+    EXPECT_EQ(firstEndsOf(releasing, true).size(), 2u) << "the sides are made again";
+    keeping.nextStep();
+    releasing.nextStep();
+    EXPECT_EQ(firstEndsOf(releasing, true), firstEndsOf(keeping, true));
+    EXPECT_EQ(firstEndsOf(releasing, false), (Names{"above"}));
+}
+
 // A (0, 0) is wired to the second pivot S; B and C to the other second ends.
 class DividerCandidatesTest : public DividerTest {
 protected:
