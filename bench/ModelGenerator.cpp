@@ -41,6 +41,15 @@ Point gridLocation(std::size_t index, std::size_t columns, const Point& origin, 
                  origin.y() + static_cast<int>(index / columns) * pitch);
 }
 
+// A location with both coordinates in [low, high], y drawn first so that the draws come in
+// the same order whatever order a compiler evaluates arguments in.
+Point randomLocation(SeededRandom& random, int low, int high)
+{
+    const int y = random.between(low, high);
+    const int x = random.between(low, high);
+    return Point(x, y);
+}
+
 // Builds the model description one component, point and connection at a time.
 class ModelSketch {
 public:
@@ -119,7 +128,8 @@ void layOutSeparatedSquares(ModelSketch& sketch, std::size_t count, SeededRandom
     const Point farOrigin(static_cast<int>(2 * side) * pinPitch, 0);
     std::vector<SPointReference> farPoints;
     for (std::size_t i = 0; i < count; ++i) {
-        farPoints.push_back(sketch.addPoint(farEnds, gridLocation(i, side, farOrigin, pinPitch), ""));
+        const Point location = gridLocation(i, side, farOrigin, pinPitch);
+        farPoints.push_back(sketch.addPoint(farEnds, location, ""));
     }
     const std::vector<std::size_t> wiring = random.permutation(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -137,9 +147,8 @@ void layOutOverlappingClouds(ModelSketch& sketch, std::size_t count, SeededRando
     const std::size_t pins = sketch.addComponent("U1");
     const std::size_t farEnds = sketch.addComponent("J1");
     for (std::size_t i = 0; i < count; ++i) {
-        const Point pinLocation(random.between(0, extent), random.between(0, extent));
-        const Point farLocation(random.between(extent / 2, extent * 3 / 2),
-                                random.between(extent / 2, extent * 3 / 2));
+        const Point pinLocation = randomLocation(random, 0, extent);
+        const Point farLocation = randomLocation(random, extent / 2, extent * 3 / 2);
         sketch.connect(sketch.addPoint(pins, pinLocation, netName(i)),
                        sketch.addPoint(farEnds, farLocation, ""));
     }

@@ -23,7 +23,8 @@ std::uint64_t SeededRandom::below(std::uint64_t bound)
 
 int SeededRandom::between(int low, int high)
 {
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
+    const std::int64_t difference = static_cast<std::int64_t>(high) - low;
+    const std::uint64_t span = static_cast<std::uint64_t>(difference) + 1;
     return static_cast<int>(low + static_cast<std::int64_t>(below(span)));
 }
 

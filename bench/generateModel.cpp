@@ -19,7 +19,8 @@ int usage(const std::string& fault)
 {
     std::cerr << "generate-model: " << fault << "\n"
               << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
-                 "[--unused-points] [--counterpart-steps] [--refuse-hash K]\n       generate-model --families\nfamilies:";
+                 "[--unused-points] [--counterpart-steps] [--refuse-hash K]\n"
+                 "       generate-model --families\nfamilies:";
     for (LayoutFamily family : dtwst2::bench::allFamilies()) {
         std::cerr << ' ' << dtwst2::bench::familyName(family);
     }

@@ -33,8 +33,8 @@ SGeneratedModel smallModel()
 TEST(WriteHostModel, WritesTheModelFileOfTheHostProgram)
 {
     std::ostringstream out;
-    writeHostModel(smallModel(), SHostFile{"kxb", {SHostRun{true, false}, SHostRun{false, true}}, 0},
-                   out);
+    const SHostFile file = {"kxb", {SHostRun{true, false}, SHostRun{false, true}}, 0};
+    writeHostModel(smallModel(), file, out);
     ASSERT_FALSE(out.str().empty());
     EXPECT_EQ(out.str().back(), '\n');
 

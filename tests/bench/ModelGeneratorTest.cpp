@@ -44,8 +44,10 @@ TEST(GenerateModel, EveryFamilyWiresEachGroupPointOnceToItsOwnFarEnd)
             std::set<std::pair<std::string, std::string> > firstEnds;
             for (const SGeneratedConnection& connection : model.connections) {
                 EXPECT_NE(connection.first.component, connection.second.component);
-                EXPECT_TRUE(ends.insert({connection.first.component, connection.first.point}).second);
-                EXPECT_TRUE(ends.insert({connection.second.component, connection.second.point}).second);
+                const SPointReference& first = connection.first;
+                const SPointReference& second = connection.second;
+                EXPECT_TRUE(ends.insert({first.component, first.point}).second);
+                EXPECT_TRUE(ends.insert({second.component, second.point}).second);
                 const SGeneratedComponent& component = model.components[connection.first.component];
                 EXPECT_NE(component.points[connection.first.point].netIndex, -1);
                 firstEnds.insert({component.name, component.points[connection.first.point].name});

@@ -149,12 +149,21 @@ TEST(CountCrossings, AgreesWithTestingAllPairsOnDegenerateLayouts)
     const Layout layouts[] = {
         // Coincident ends, zero-length connections, shared ends, collinear runs.
         {"tiny grid", [&]() { return Point(random.between(0, 3), random.between(0, 3)); }},
-        {"one slanted line", [&]() { const int t = random.between(-5, 5); return Point(t, 2 * t + 1); }},
+        {"one slanted line",
+         [&]() {
+             const int t = random.between(-5, 5);
+             return Point(t, 2 * t + 1);
+         }},
         {"one vertical line", [&]() { return Point(4, random.between(-6, 6)); }},
-        {"two horizontal lines", [&]() { return Point(random.between(0, 9), random.between(0, 1) * 3); }},
+        {"two horizontal lines",
+         [&]() { return Point(random.between(0, 9), random.between(0, 1) * 3); }},
         {"extreme coordinates", [&]() { return Point(extreme(), extreme()); }},
-        {"full range", [&]() { return Point(random.between(INT_MIN, INT_MAX), random.between(INT_MIN, INT_MAX)); }},
-        {"wide scatter", [&]() { return Point(random.between(-1000, 1000), random.between(-1000, 1000)); }},
+        {"full range",
+         [&]() {
+             return Point(random.between(INT_MIN, INT_MAX), random.between(INT_MIN, INT_MAX));
+         }},
+        {"wide scatter",
+         [&]() { return Point(random.between(-1000, 1000), random.between(-1000, 1000)); }},
     };
     for (const Layout& layout : layouts) {
         for (int model = 0; model < 40; ++model) {
