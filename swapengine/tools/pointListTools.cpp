@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -47,22 +48,52 @@ int distanceTo(const CConnectionPointBase* point, const CConnectionPointBase* re
     return geometry::distance(point->getLocation(), reference->getLocation());
 }
 
-// Sorts the points stably by their distance to reference, as comes first orders two
-// distances; the list keeps its nodes, only their entries move.
-template <typename ComesFirst>
-void sortByDistance(PointList& points, const CConnectionPointBase* reference,
-                    ComesFirst comesFirst)
+typedef std::pair<std::uint32_t, CConnectionPointBase*> KeyedPoint;
+
+// A stable sort by key, smallest first, in linear time: one counting pass for each byte in
+// which the keys differ, lowest byte first. Short lists go faster by comparisons.
+void sortByKey(std::vector<KeyedPoint>& keyed)
 {
-    typedef std::pair<int, CConnectionPointBase*> KeyedPoint;
+    if (keyed.size() < 64) {
+        std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedPoint& a, const KeyedPoint& b) {
+            return a.first < b.first;
+        });
+        return;
+    }
+    std::uint32_t differing = 0;
+    for (const KeyedPoint& entry : keyed) {
+        differing |= entry.first ^ keyed.front().first;
+    }
+    std::vector<KeyedPoint> sorted(keyed.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (((differing >> shift) & 0xffu) == 0) {
+            continue;
+        }
+        std::size_t starts[257] = {};
+        for (const KeyedPoint& entry : keyed) {
+            ++starts[((entry.first >> shift) & 0xffu) + 1];
+        }
+        for (std::size_t byte = 1; byte < 257; ++byte) {
+            starts[byte] += starts[byte - 1];
+        }
+        for (const KeyedPoint& entry : keyed) {
+            sorted[starts[(entry.first >> shift) & 0xffu]++] = entry;
+        }
+        keyed.swap(sorted);
+    }
+}
+
+// Sorts the points stably by the key that keyOf makes of their distance to reference,
+// smallest first; the list keeps its nodes, only their entries move.
+template <typename KeyOf>
+void sortByDistance(PointList& points, const CConnectionPointBase* reference, KeyOf keyOf)
+{
     std::vector<KeyedPoint> keyed;
     keyed.reserve(points.size());
     for (CConnectionPointBase* point : points) {
-        keyed.push_back(KeyedPoint(distanceTo(point, reference), point));
+        keyed.push_back(KeyedPoint(keyOf(distanceTo(point, reference)), point));
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&comesFirst](const KeyedPoint& a, const KeyedPoint& b) {
-                         return comesFirst(a.first, b.first);
-                     });
+    sortByKey(keyed);
     std::transform(keyed.begin(), keyed.end(), points.begin(),
                    [](const KeyedPoint& entry) { return entry.second; });
 }
@@ -130,12 +161,14 @@ bool isCloserTo(CConnectionPointBase* a, CConnectionPointBase* b, CConnectionPoi
 
 void sortNearestFirst(PointList& points, const CConnectionPointBase* reference)
 {
-    sortByDistance(points, reference, [](int a, int b) { return a < b; });
+    // Distances are never negative.
+    sortByDistance(points, reference, [](int d) { return static_cast<std::uint32_t>(d); });
 }
 
 void sortFarthestFirst(PointList& points, const CConnectionPointBase* reference)
 {
-    sortByDistance(points, reference, [](int a, int b) { return a > b; });
+    // The complement orders larger distances first.
+    sortByDistance(points, reference, [](int d) { return ~static_cast<std::uint32_t>(d); });
 }
 
 PointListPtr findTwoNearest(PointListPtr points, CConnectionPointBase* reference)

@@ -164,13 +164,20 @@ TEST_F(PointListToolsTest, DistanceSortsKeepTiesInOrder)
 
 TEST_F(PointListToolsTest, DistanceSortsMatchTheStableListSortByCloseness)
 {
-    // Many ties: points on a small grid, some repeated, against an off-grid reference.
+    // Many ties: points on a small grid, some repeated, against an off-grid reference; and
+    // points at distances of every size up to a billion, so that keys differ in every byte.
     CConnectionPoint* reference = pointAt(Point(2, 1));
     PointList original;
     for (int i = 0; i < 200; ++i) {
         original.push_back(pointAt(Point((i * 7) % 5, (i * 3) % 4)));
         if (i % 11 == 0) {
             original.push_back(original.front());
+        }
+    }
+    for (long long scale = 1; scale <= 1000000000; scale *= 10) {
+        for (int i = 0; i < 5; ++i) {
+            original.push_back(pointAt(Point(static_cast<int>(scale / (i + 1)),
+                                             static_cast<int>(-scale / (5 - i)))));
         }
     }
     PointList expected = original;
