@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace dtwst2 {
 
@@ -171,48 +173,104 @@ void DetwistEngineBase::forgetStep(const StepPtr& step)
     }
 }
 
+// One section of the search under way.
+struct DetwistEngineBase::SSearchFrame {
+    explicit SSearchFrame(const SSwapInput& section) : input(section), firstPivot(nullptr) {}
+
+    SSwapInput input;
+    std::unique_ptr<dividers::CDivider> divider;
+    CConnectionPointBase* firstPivot;
+    StepPtr step;
+    StepPtr committed;
+    SSwapInput upper;
+    SSwapInput lower;
+    bool solvingUpper = false;
+};
+
 bool DetwistEngineBase::searchSection(const SSwapInput& input)
 {
-    if (input.firstEnds->empty() || input.secondEnds->empty()) {
-        return true;
-    }
-    dividers::CDivider divider(input, getSwaper());
-    divider.divide();
-    CConnectionPointBase* firstPivot = divider.getFirstPivot();
-    PointListPtr linked = divider.getSecondPivot()->getConnectedPoints(firstPivot->getComponent());
-    if (linked->empty()) {
-        return false;
-    }
-    StepPtr step = firstExchange(firstPivot, linked->front());
-    bool solved = false;
-    do {
-        StepPtr accepted = acceptedStep(step);
-        if (accepted) {
-            commitExchange(accepted);
-            solved = solveHalves(divider, firstPivot);
-            if (!solved) {
-                takeBackExchange(accepted);
-            }
+    std::vector<std::unique_ptr<SSearchFrame> > frames;
+    frames.emplace_back(new SSearchFrame(input));
+    SectionState state = beginSection(*frames.back());
+    for (;;) {
+        if (state == SectionState::halvesPending) {
+            SSearchFrame& frame = *frames.back();
+            frames.emplace_back(new SSearchFrame(frame.solvingUpper ? frame.upper : frame.lower));
+            state = beginSection(*frames.back());
+            continue;
         }
-        if (!solved) {
-            step = divider.nextStep();
+        leaveLevel();
+        frames.pop_back();
+        if (frames.empty()) {
+            return state == SectionState::solved;
         }
-    } while (!solved && step->isReal());
-    return solved;
+        SSearchFrame& parent = *frames.back();
+        if (state != SectionState::solved) {
+            state = tryNextExchange(parent);
+        } else if (parent.solvingUpper) {
+            parent.solvingUpper = false;
+            state = SectionState::halvesPending;
+        }
+        // A solved lower half leaves its parent solved.
+    }
 }
 
-bool DetwistEngineBase::solveHalves(dividers::CDivider& divider, CConnectionPointBase* firstPivot)
+DetwistEngineBase::SectionState DetwistEngineBase::beginSection(SSearchFrame& frame)
 {
-    data::ConnectionListPtr connections = firstPivot->getConnections();
+    pollCancel();
+    enterLevel();
+    if (frame.input.firstEnds->empty() || frame.input.secondEnds->empty()) {
+        return SectionState::solved;
+    }
+    frame.divider.reset(new dividers::CDivider(frame.input, getSwaper()));
+    frame.divider->divide();
+    frame.firstPivot = frame.divider->getFirstPivot();
+    PointListPtr linked =
+        frame.divider->getSecondPivot()->getConnectedPoints(frame.firstPivot->getComponent());
+    if (linked->empty()) {
+        return SectionState::failed;
+    }
+    frame.step = firstExchange(frame.firstPivot, linked->front());
+    return tryExchanges(frame);
+}
+
+DetwistEngineBase::SectionState DetwistEngineBase::tryExchanges(SSearchFrame& frame)
+{
+    for (;;) {
+        StepPtr accepted = acceptedStep(frame.step);
+        if (accepted) {
+            commitExchange(accepted);
+            frame.committed = accepted;
+            takeHalves(frame);
+            return SectionState::halvesPending;
+        }
+        frame.step = frame.divider->nextStep();
+        if (!frame.step->isReal()) {
+            return SectionState::failed;
+        }
+    }
+}
+
+DetwistEngineBase::SectionState DetwistEngineBase::tryNextExchange(SSearchFrame& frame)
+{
+    takeBackExchange(frame.committed);
+    frame.committed.reset();
+    frame.step = frame.divider->nextStep();
+    return frame.step->isReal() ? tryExchanges(frame) : SectionState::failed;
+}
+
+void DetwistEngineBase::takeHalves(SSearchFrame& frame)
+{
+    data::ConnectionListPtr connections = frame.firstPivot->getConnections();
     data::PointListPtr firstEnds = tools::getDistinctFirstEnds(connections);
     data::PointListPtr secondEnds = tools::getDistinctSecondEnds(connections);
     data::PointSetPtr touched(new data::PointSet(firstEnds->begin(), firstEnds->end()));
     touched->insert(secondEnds->begin(), secondEnds->end());
-    SSwapInput lower = divider.lowerHalf(touched);
-    SSwapInput upper = divider.upperHalf(touched);
+    frame.lower = frame.divider->lowerHalf(touched);
+    frame.upper = frame.divider->upperHalf(touched);
     // A deep search would otherwise hold the sides of every level at once.
-    divider.releaseSides();
-    return solveSection(upper) && solveSection(lower);
+    frame.divider->releaseSides();
+    frame.solvingUpper = true;
 }
 
 bool DetwistEngineBase::passOverUnusedPoints(std::vector<SSwapGroup>& groups,

@@ -67,11 +67,16 @@ protected:
     void recordStep(const clientCommunication::StepPtr& step);
     // Removes the last entry of the step list that holds the step.
     void forgetStep(const clientCommunication::StepPtr& step);
-    // The divide-and-swap search of one section, less the flavour's cancel poll and depth
-    // count: divides it, commits the first exchange the flavour accepts, solves the halves
-    // around it, upper first, and takes the exchange back to try the divider's next one when
-    // a half fails. True when solved, or when either end list is empty.
+    // The divide-and-swap search of a section and of every half below it: each section polls
+    // for a cancel and goes one level deeper, divides, commits the first exchange the flavour
+    // accepts, solves the halves around it, upper first, and takes the exchange back to try
+    // the divider's next one when a half fails. A section is solved when either end list is
+    // empty. The sections under way stand on a stack of the engine's own, not the thread's,
+    // so a layout that peels one point per level cannot overflow the host's stack.
     bool searchSection(const SSwapInput& input);
+    // The depth of the search, one level per section under way.
+    virtual void enterLevel() = 0;
+    virtual void leaveLevel() = 0;
     // The flavour's part in the search: its first exchange of the first pivot with the
     // first point the second pivot is wired to,
     virtual clientCommunication::StepPtr firstExchange(data::CConnectionPointBase* firstPivot,
@@ -85,9 +90,18 @@ protected:
     bool passOverUnusedPoints(std::vector<SSwapGroup>& groups, const SUnusedPassRules& rules);
 
 private:
-    // Takes both halves around the committed exchange (without the points it touched) and
-    // solves the upper one, then, when that succeeds, the lower one.
-    bool solveHalves(dividers::CDivider& divider, data::CConnectionPointBase* firstPivot);
+    struct SSearchFrame;
+    enum class SectionState { halvesPending, solved, failed };
+
+    // Polls, goes one level deeper and divides the frame's section; then tries its exchanges.
+    SectionState beginSection(SSearchFrame& frame);
+    // Offers the frame's current step and the divider's next ones until one is committed
+    // (its halves are then pending) or none is left.
+    SectionState tryExchanges(SSearchFrame& frame);
+    // Takes the frame's committed exchange back and goes on with the divider's next one.
+    SectionState tryNextExchange(SSearchFrame& frame);
+    // Takes both halves around the committed exchange, without the points it touched.
+    void takeHalves(SSearchFrame& frame);
     // One group of the unused-point pass: answers the points that hold its connections after.
     data::PointListPtr placeGroupPoints(SSwapGroup& group, const SUnusedPassRules& rules);
     // Offers the point's candidates one after another; true when the point found its place

@@ -40,11 +40,7 @@ bool DetwistEngineFPGA::unusedPointPass(std::vector<SSwapGroup>& groups)
 
 bool DetwistEngineFPGA::solveSection(SSwapInput input)
 {
-    pollCancel();
-    enterLevel();
-    bool solved = searchSection(input);
-    leaveLevel();
-    return solved;
+    return searchSection(input);
 }
 
 void DetwistEngineFPGA::enterLevel()

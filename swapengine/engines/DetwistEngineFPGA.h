@@ -19,8 +19,8 @@ public:
     bool unusedPointPass(std::vector<SSwapGroup>& groups) override;
     // The divide-and-swap search of one section, one level deeper.
     bool solveSection(SSwapInput input) override;
-    virtual void enterLevel();
-    virtual void leaveLevel();
+    void enterLevel() override;
+    void leaveLevel() override;
     // Applies the step, announces it when it is valid and records it.
     virtual void commitStep(const clientCommunication::StepPtr& step);
     // Undoes the step, announces it when it is valid and removes its own entry.

@@ -40,11 +40,7 @@ bool DetwistEngineKXB::unusedPointPass(std::vector<SSwapGroup>& groups)
 
 bool DetwistEngineKXB::solveSection(SSwapInput input)
 {
-    pollCancel();
-    enterLevel();
-    bool solved = searchSection(input);
-    leaveLevel();
-    return solved;
+    return searchSection(input);
 }
 
 void DetwistEngineKXB::enterLevel()

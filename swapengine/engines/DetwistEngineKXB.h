@@ -18,8 +18,8 @@ public:
     bool unusedPointPass(std::vector<SSwapGroup>& groups) override;
     // The divide-and-swap search of one section, one level deeper.
     bool solveSection(SSwapInput input) override;
-    virtual void enterLevel();
-    virtual void leaveLevel();
+    void enterLevel() override;
+    void leaveLevel() override;
 
     // The depth of the search under way: -1 outside it, 0 in the outermost section.
     int getLevel() const { return level; }

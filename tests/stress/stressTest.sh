@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # stressTest.sh DETWIST GENERATE_MODEL WORST_LAYOUT_MODEL STRESS_RUN
 # The host on a whole board of 100,000 connections and on each worst layout at 10,000
-# connections in both flavours, each within the default stack of 8 MiB. Every run must end
-# normally; one line per run gives its time and peak memory.
+# connections in both flavours, each within the default stack of 8 MiB, and a collinear layout
+# that the search divides one point per level within the 1 MiB stack a host thread may have.
+# Every run must end normally; one line per run gives its time and peak memory.
 set -euo pipefail
 detwist=$1 generate=$2 worst=$3 run=$4
 
@@ -24,4 +25,6 @@ for layout in collinear coincident shared-far-end; do
         runWithin8MiB "$model"
     done
 done
+"$worst" collinear 3000 1 >"$models/collinear-fpga-3000.json"
+"$run" 1024 "$detwist" "$models/collinear-fpga-3000.json" || status=1
 exit $status
