@@ -1,5 +1,6 @@
 #include "bench/ModelGenerator.h"
 
+#include "bench/ModelSketch.h"
 #include "bench/SeededRandom.h"
 
 #include <algorithm>
@@ -24,23 +25,6 @@ const std::pair<LayoutFamily, const char*> familyNames[] = {
     {LayoutFamily::wholeBoard, "whole-board"},
 };
 
-// The side of the smallest square grid that holds count cells.
-std::size_t squareSide(std::size_t count)
-{
-    std::size_t side = 1;
-    while (side * side < count) {
-        ++side;
-    }
-    return side;
-}
-
-// Cell index of a grid filled row by row, columns wide.
-Point gridLocation(std::size_t index, std::size_t columns, const Point& origin, int pitch)
-{
-    return Point(origin.x() + static_cast<int>(index % columns) * pitch,
-                 origin.y() + static_cast<int>(index / columns) * pitch);
-}
-
 // A location with both coordinates in [low, high], y drawn first so that the draws come in
 // the same order whatever order a compiler evaluates arguments in.
 Point randomLocation(SeededRandom& random, int low, int high)
@@ -49,70 +33,6 @@ Point randomLocation(SeededRandom& random, int low, int high)
     const int x = random.between(low, high);
     return Point(x, y);
 }
-
-// Builds the model description one component, point and connection at a time.
-class ModelSketch {
-public:
-    explicit ModelSketch(const std::string& name) { model_.name = name; }
-
-    std::size_t addComponent(const std::string& name)
-    {
-        model_.components.push_back(SGeneratedComponent());
-        model_.components.back().name = name;
-        return model_.components.size() - 1;
-    }
-
-    // Named "P1", "P2", ... in the order made; an empty net name leaves the point without net.
-    SPointReference addPoint(std::size_t component, const Point& location,
-                             const std::string& netName)
-    {
-        SGeneratedComponent& target = model_.components[component];
-        const SGeneratedPoint point = {"P" + std::to_string(target.points.size() + 1), location,
-                                       addNet(target, netName)};
-        target.points.push_back(point);
-        return SPointReference{component, target.points.size() - 1};
-    }
-
-    void addPair(const SPointReference& first, const SPointReference& second,
-                 const std::string& netName)
-    {
-        SGeneratedComponent& target = model_.components[first.component];
-        const SGeneratedPair pair = {target.points[first.point].name,
-                                     target.points[second.point].name, addNet(target, netName)};
-        target.pairs.push_back(pair);
-    }
-
-    void connect(const SPointReference& first, const SPointReference& second)
-    {
-        model_.connections.push_back(SGeneratedConnection{first, second});
-    }
-
-    // A group of every point of the component.
-    void requestAllPoints(std::size_t component, bool isDiffOnly)
-    {
-        SGeneratedGroup group;
-        group.component = model_.components[component].name;
-        group.isDiffOnly = isDiffOnly;
-        for (const SGeneratedPoint& point : model_.components[component].points) {
-            group.pointNames.push_back(point.name);
-        }
-        model_.groups.push_back(group);
-    }
-
-    SGeneratedModel& model() { return model_; }
-
-private:
-    static int addNet(SGeneratedComponent& component, const std::string& netName)
-    {
-        if (netName.empty()) {
-            return -1;
-        }
-        component.nets.push_back(netName);
-        return static_cast<int>(component.nets.size() - 1);
-    }
-
-    SGeneratedModel model_;
-};
 
 std::string netName(std::size_t index)
 {
