@@ -33,9 +33,11 @@ ArcParts splitArc(const Point& a, const Point& b, const Point& c, double aspect)
     orientArcPoints(from, b, to);
     const double slope =
         a.x() == c.x() ? 1.0 : (toDouble(a.y()) - c.y()) / (toDouble(a.x()) - c.x());
-    // Without a radius the arc is the straight chord; the side tests would only see the
-    // rounding noise of points on one line.
-    if (arc.rx != 0 && isMajorArc(centre, from, b, to, slope)) {
+    // Both radii are 0 only for collinear points (or an aspect that describes no ellipse): the
+    // arc is the straight chord, and the side tests would only see rounding noise. One radius
+    // alone rounds to 0 at a small or large aspect, and that arc still has its far point.
+    const bool straight = arc.rx == 0 && arc.ry == 0;
+    if (!straight && isMajorArc(centre, from, b, to, slope)) {
         const Point farPoint = arcFarPoint(centre, from, to, aspect, arc.ry);
         arc.parts = {{from, farPoint}, {farPoint, to}};
     } else {

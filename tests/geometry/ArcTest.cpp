@@ -214,6 +214,45 @@ TEST(Arc3, CollinearPointsGiveOneStraightSegment)
     }
 }
 
+TEST(Arc3, ARadiusRoundedToZeroStillSplitsAtTheFarPoint)
+{
+    // At the aspect 0.001 these points lie on an ellipse with rx 0.5 and ry 500 about
+    // (0.5, 0.5): rx rounds to 0, so each part is straight, but the rounded centre (0, 0)
+    // makes the arc the longer one, split at the far point (-1, 0). The flattened parts are
+    // written as runs of equal points: 35 per part.
+    struct Run {
+        Point point;
+        int count;
+    };
+    const struct {
+        Point a;
+        Point b;
+        Point c;
+        Rect bounds;
+        Point probe;
+        int distance;
+        std::vector<Run> runs;
+    } rows[] = {
+        {{0, 1}, {0, 0}, {1, 0}, Rect(-1, 0, 1, 1), {-1, 0}, 0,
+         {{{0, 1}, 27}, {{-1, 0}, 29}, {{0, 0}, 10}, {{1, 0}, 4}}},
+        {{0, 1}, {0, 0}, {1, 1}, Rect(-1, 0, 1, 1), {0, 0}, 0,
+         {{{0, 1}, 27}, {{-1, 0}, 29}, {{0, 0}, 6}, {{0, 1}, 4}, {{1, 1}, 4}}},
+    };
+    const double aspect = 0.001;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.a << row.b << row.c);
+        EXPECT_EQ(arc3Bounds(row.a, row.b, row.c, aspect), row.bounds);
+        EXPECT_EQ(distanceToArc3(row.a, row.b, row.c, aspect, row.probe), row.distance);
+        std::vector<Point> expected;
+        for (const Run& run : row.runs) {
+            expected.insert(expected.end(), run.count, run.point);
+        }
+        std::vector<Point> points;
+        EXPECT_TRUE(arc3ToPolyline(points, row.a, row.b, row.c, aspect));
+        EXPECT_EQ(points, expected);
+    }
+}
+
 TEST(EllipseToPolyline, FlattensTheInscribedEllipseInTwoHalves)
 {
     std::vector<Point> points{Point(-1, -1)};
