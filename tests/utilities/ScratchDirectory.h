@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -100,6 +102,64 @@ inline std::string readWholeFile(const std::string& name)
     std::ifstream file(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+// A test whose scratch directory (D:) holds a file f.txt, a read-only file r.txt and a
+// directory dir, and is spelt once more under a network root name: shareName("f.txt") is
+// '//tmp/utilities-test-.../f.txt'. POSIX reads that spelling as the local file, the Windows
+// rules as the file f.txt on the server 'tmp', which this system cannot reach. At the end
+// nothing below the directory may have changed: no operation may reach a local file through
+// the share.
+class NetworkShareTest : public ScratchDriveTest {
+protected:
+    void SetUp() override
+    {
+        scratch.writeFile("f.txt", "x");
+        scratch.writeFile("r.txt", "read-only");
+        scratch.makeDirectory("dir");
+        boost::filesystem::permissions(scratch / "r.txt", boost::filesystem::owner_read);
+        for (const char* name : {"f.txt", "r.txt", "dir"}) {
+            boost::filesystem::last_write_time(scratch / name, fixedTime);
+        }
+        ASSERT_EQ('/', scratch.path()[0]);
+        ASSERT_NE('/', scratch.path()[1]);
+        ASSERT_TRUE(boost::filesystem::is_regular_file(shareName("f.txt")))
+            << "the system reads the share's spelling as the local file";
+        m_before = entries();
+    }
+
+    void TearDown() override { EXPECT_EQ(m_before, entries()); }
+
+    std::string shareName(const std::string& relative) const { return "/" + (scratch / relative); }
+
+    // The network root name alone: '//tmp', a local directory for POSIX.
+    std::string shareRoot() const
+    {
+        return "/" + scratch.path().substr(0, scratch.path().find('/', 1));
+    }
+
+    static constexpr std::time_t fixedTime = 1000000000;
+
+private:
+    // Every entry below the scratch directory with its type, permissions, time and content.
+    std::map<std::string, std::string> entries() const
+    {
+        namespace fs = boost::filesystem;
+        std::map<std::string, std::string> result;
+        for (fs::recursive_directory_iterator entry(scratch.path()), end; entry != end; ++entry) {
+            const fs::file_status status = entry->symlink_status();
+            std::string description = std::to_string(status.type()) + " "
+                                      + std::to_string(status.permissions()) + " "
+                                      + std::to_string(fs::last_write_time(entry->path()));
+            if (status.type() == fs::regular_file) {
+                description += " " + readWholeFile(entry->path().string());
+            }
+            result[entry->path().string()] = description;
+        }
+        return result;
+    }
+
+    std::map<std::string, std::string> m_before;
+};
 
 }  // namespace testing_support
 

@@ -1,5 +1,7 @@
 #include "utilities/platform/systemPaths.h"
 
+#include "utilities/Path.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -25,6 +27,12 @@ char driveKey(char driveLetter)
 bool hasDriveRoot(const std::string& text)
 {
     return text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
+}
+
+// A root name that is not a drive: the network name of '//server/share/x'.
+bool hasNetworkRoot(const std::string& text)
+{
+    return Path(text).hasRootName() && !hasDriveRoot(text);
 }
 
 std::string withoutTrailingSlashes(std::string directory)
@@ -53,7 +61,7 @@ bool nameExists(const std::string& name)
 
 void setDriveRoot(char driveLetter, const std::string& directory)
 {
-    driveRoots()[driveKey(driveLetter)] = withoutTrailingSlashes(systemPath(directory));
+    driveRoots()[driveKey(driveLetter)] = withoutTrailingSlashes(directory);
 }
 
 void clearDriveRoot(char driveLetter)
@@ -65,6 +73,9 @@ std::string systemPath(const std::string& text)
 {
     std::string name = text;
     std::replace(name.begin(), name.end(), '\\', '/');
+    if (hasNetworkRoot(name)) {
+        return std::string();
+    }
     if (!hasDriveRoot(name)) {
         return name;
     }

@@ -6,13 +6,16 @@
 namespace utilities {
 namespace platform {
 
-// Lets a drive root stand for a directory of this system, so that 'D:/x' names directory/x.
-// Without a mapping a drive-letter path has no meaning here and is used as it stands.
+// Lets a drive root stand for a directory of this system, given by its system name ('/tmp/d'),
+// so that 'D:/x' names /tmp/d/x. Without a mapping a drive-letter path has no meaning here and
+// is used as it stands.
 void setDriveRoot(char driveLetter, const std::string& directory);
 void clearDriveRoot(char driveLetter);
 
 // The name under which this system knows a path text: every '\' becomes '/' and a mapped
-// drive root is replaced by its directory; all else is used as it is ('/tmp/x', 'a/b').
+// drive root is replaced by its directory; all else is used as it is ('/tmp/x', 'a/b'). A path
+// under a network root name ('//srv/x') names no file here, though POSIX would read it as
+// '/srv/x': its system name is the empty text, which every system call answers as missing.
 std::string systemPath(const std::string& text);
 
 // The way back for a name the system reports: a name at or below a mapped drive's directory

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 
 namespace utilities {
@@ -114,6 +115,47 @@ TEST_F(FilesTest, TempFileFailureWritesNoName)
     std::string name = "untouched";
     EXPECT_FALSE(createTempFile("", name));
     EXPECT_FALSE(createTempFile(scratch / "missing", name));
+    EXPECT_EQ("untouched", name);
+}
+
+using FilesShareTest = testing_support::NetworkShareTest;
+
+TEST_F(FilesShareTest, ANetworkNameNamesNoLocalFile)
+{
+    const std::string file = shareName("f.txt");
+    const auto opens = [](const std::string& name, const char* mode) {
+        std::FILE* opened = openFile(name, mode);
+        if (opened != nullptr) {
+            std::fclose(opened);
+        }
+        return opened != nullptr;
+    };
+    FileStatus status;
+    std::string name = "untouched";
+    struct Row {
+        const char* operation;
+        std::function<bool()> answer;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"openFile, read",       [&] { return opens(file, "r"); },                           false},
+        {"openFile, write",      [&] { return opens(file, "w"); },                           false},
+        {"openFile, new",        [&] { return opens(shareName("n"), "w"); },                 false},
+        {"fileStatus",           [&] { return fileStatus(file, status); },                   false},
+        {"setFileTimes",         [&] { return setFileTimes(file, 0); },                      false},
+        {"fileAttributes",
+         [&] { return fileAttributes(file) == invalidFileAttributes; },                       true},
+        {"setFileAttributes",
+         [&] { return setFileAttributes(shareName("r.txt"), normalAttribute); },              false},
+        {"hasReadWriteAccess",   [&] { return hasReadWriteAccess(shareName("dir")); },       false},
+        {"deleteFile",           [&] { return deleteFile(file); },                           false},
+        {"makeDirectory",        [&] { return makeDirectory(shareName("new")); },            false},
+        {"createTempFile",       [&] { return createTempFile(shareName("dir"), name); },     false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_EQ(row.expected, row.answer());
+    }
     EXPECT_EQ("untouched", name);
 }
 

@@ -78,6 +78,40 @@ TEST_F(SystemPathsTest, LongAndShortNamesExistOnlyForExistingNames)
     EXPECT_EQ("\\tmp", name);
 }
 
+TEST_F(SystemPathsTest, ANetworkRootNameNamesNoFileOfThisSystem)
+{
+    // POSIX would read '//tmp/x' as '/tmp/x'; the share is no file here, and the empty name
+    // is none for the system either.
+    struct Row {
+        const char* text;
+        const char* system;
+    };
+    const Row rows[] = {
+        {"//tmp",         ""},
+        {"//tmp/x",       ""},
+        {"\\\\tmp\\x",    ""},
+        {"/\\tmp",        ""},
+        {"///tmp/x",      "///tmp/x"},  // a root directory, no root name
+        {"//",            "//"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.system, systemPath(row.text));
+    }
+    std::string name = "unchanged";
+    EXPECT_FALSE(longPathName("//tmp", name));
+    EXPECT_FALSE(shortPathName("\\\\tmp", name));
+    EXPECT_EQ("unchanged", name);
+}
+
+TEST_F(SystemPathsTest, ADoubleSeparatorAfterADriveIsNoShare)
+{
+    // 'D://tmp' is the directory tmp on D:, not a share.
+    setDriveRoot('D', "/");
+    EXPECT_EQ("/tmp", systemPath("D:/tmp"));
+    EXPECT_EQ("//tmp", systemPath("D://tmp"));
+}
+
 }  // namespace
 }  // namespace platform
 }  // namespace utilities
