@@ -216,5 +216,18 @@ TEST_F(ReadLineTest, ReturnsALongLineInPieces)
     EXPECT_FALSE(readLine(line, in));
 }
 
+using FileReaderShareTest = testing_support::NetworkShareTest;
+
+TEST_F(FileReaderShareTest, ANetworkNameNamesNoLocalFile)
+{
+    const std::string name = shareName("f.txt");
+    try {
+        FileReader reader(name);
+        FAIL() << "a file on a network share was opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(name + ": No such file or directory", error.what());
+    }
+}
+
 }  // namespace
 }  // namespace utilities

@@ -77,5 +77,15 @@ TEST_F(FileWriterTest, FailedWriteIsReportedAtTheLatestOnClose)
     EXPECT_NO_THROW(writer.close());
 }
 
+using FileWriterShareTest = testing_support::NetworkShareTest;
+
+TEST_F(FileWriterShareTest, ANetworkNameNamesNoLocalFile)
+{
+    for (const char* name : {"f.txt", "new.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(FileWriter writer(shareName(name)), std::runtime_error);
+    }
+}
+
 }  // namespace
 }  // namespace utilities

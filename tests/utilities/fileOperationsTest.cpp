@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace utilities {
 namespace {
 
@@ -232,6 +234,54 @@ TEST_F(FileOperationsTest, GuardedQueriesSwallowFileSystemErrors)
     EXPECT_FALSE(ensureDirectory(Path(tooLong)));
     EXPECT_FALSE(renameIfAbsent(tooLong, "D:/x"));
     EXPECT_THROW(removeTree(tooLong + "/" + tooLong), fs::filesystem_error);
+}
+
+using FileOperationsShareTest = testing_support::NetworkShareTest;
+
+TEST_F(FileOperationsShareTest, ANetworkNameNamesNoLocalFile)
+{
+    const std::string file = shareName("f.txt");
+    const std::string directory = shareName("dir");
+    struct Row {
+        const char* operation;
+        std::function<int()> answer;
+        int expected;
+    };
+    const Row rows[] = {
+        {"fileExists",                 [&] { return fileExists(file); },                       0},
+        {"isReadWritable",             [&] { return isReadWritable(file); },                   0},
+        {"isReadWritable, directory",  [&] { return isReadWritable(directory); },              0},
+        {"isReadOnly",                 [&] { return isReadOnly(file); },                       1},
+        {"setReadOnly",                [&] { return setReadOnly(file); },                      0},
+        {"clearReadOnly",              [&] { return clearReadOnly(shareName("r.txt")); },      0},
+        {"deleteFile",                 [&] { return deleteFile(file); },                       0},
+        {"makeDirectory",              [&] { return makeDirectory(shareName("new")); },        0},
+        {"filesEqual, first",          [&] { return filesEqual(file, "D:/f.txt"); },           0},
+        {"filesEqual, second",         [&] { return filesEqual("D:/f.txt", file); },           0},
+        {"appendFile, source",         [&] { return appendFile(file, "D:/f.txt"); },           0},
+        {"appendFile, destination",    [&] { return appendFile("D:/f.txt", file); },           0},
+        {"renameIfAbsent, source",     [&] { return renameIfAbsent(file, "D:/moved"); },       0},
+        {"renameIfAbsent, destination",
+         [&] { return renameIfAbsent("D:/f.txt", shareName("moved")); },                      0},
+        {"removeTree, file",           [&] { return removeTree(file); },                       0},
+        {"removeTree, directory",      [&] { return removeTree(directory); },                  0},
+        {"isDirectory",                [&] { return isDirectory(Path(directory)); },           0},
+        {"isDirectory, text",          [&] { return isDirectory(directory); },                 0},
+        {"isDirectory, root name",     [&] { return isDirectory(Path(shareRoot())); },         0},
+        {"isRegularFile",              [&] { return isRegularFile(Path(file)); },              0},
+        {"isRegularFile, text",        [&] { return isRegularFile(file); },                    0},
+        {"isRegularFileFlag",          [&] { return isRegularFileFlag(Path(file)); },          0},
+        {"ensureDirectory, existing",  [&] { return ensureDirectory(Path(directory)); },       0},
+        {"ensureDirectory, new",       [&] { return ensureDirectory(Path(shareName("a/b"))); },
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_EQ(row.expected, row.answer());
+    }
+    EXPECT_EQ(Path("D:/three/f.txt"),
+              findFileInDirs(shareName(""), shareName(""), "D:/three", "f.txt"));
+    EXPECT_THROW(ensureDirectories(Path(shareName("new"))), fs::filesystem_error);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace utilities {
 namespace {
 
@@ -146,6 +148,34 @@ TEST_F(ExecutableSearchTest, FindExecutableOfARelativeName)
     EXPECT_EQ(Path("D:/"), findExecutable("app"));
     EXPECT_EQ(Path(), findExecutable("missing"));
     EXPECT_EQ(Path(), findExecutable(""));
+}
+
+class ExecutableSearchShareTest : public testing_support::NetworkShareTest {
+protected:
+    testing_support::EnvironmentGuard environment;
+};
+
+TEST_F(ExecutableSearchShareTest, ANetworkNameNamesNoLocalFile)
+{
+    // The search asks only for a file that is not a directory: f.txt is found locally.
+    ASSERT_EQ(Path("D:/f.txt"), findExecutableInDir(Path("D:/"), "f.txt"));
+    testing_support::CurrentDirectoryGuard inDir(scratch / "dir");
+    environment.set("PATH", shareName(""));
+    struct Row {
+        const char* operation;
+        std::function<Path()> answer;
+    };
+    const Row rows[] = {
+        {"findExecutableInDir",
+         [&] { return findExecutableInDir(Path(shareName("")), "f.txt"); }},
+        {"findInPath",                 [&] { return findInPath("f.txt"); }},
+        {"findExecutable, complete",   [&] { return findExecutable(shareName("f.txt")); }},
+        {"findExecutable, relative",   [&] { return findExecutable("f.txt"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_EQ(Path(), row.answer());
+    }
 }
 
 }  // namespace

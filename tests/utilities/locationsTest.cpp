@@ -82,5 +82,19 @@ TEST_F(LocationsTest, WorkingDirectoriesSplitWdir)
     EXPECT_EQ((PathList{Path("a"), Path(), Path("b")}), workingDirectories());
 }
 
+class LocationsShareTest : public testing_support::NetworkShareTest {
+protected:
+    LocationsShareTest() { resetLocationCaches(); }
+    ~LocationsShareTest() override { resetLocationCaches(); }
+
+    testing_support::EnvironmentGuard environment;
+};
+
+TEST_F(LocationsShareTest, AProfileOnANetworkNameIsNotMadeLocally)
+{
+    environment.set("USERPROFILE", shareName("profile"));
+    EXPECT_THROW(userProfileDirectory(), boost::filesystem::filesystem_error);
+}
+
 }  // namespace
 }  // namespace utilities

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace utilities {
 namespace {
 
@@ -64,6 +66,34 @@ TEST_F(PathFileSystemTest, SystemCompleteFoldsDotsAgainstTheCurrentDirectory)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
         EXPECT_EQ(Path(row.complete), systemComplete(Path(row.input)));
+    }
+}
+
+using PathFileSystemShareTest = testing_support::NetworkShareTest;
+
+TEST_F(PathFileSystemShareTest, ANetworkNameNamesNoLocalFile)
+{
+    const Path file(shareName("f.txt"));
+    const Path directory(shareName("dir"));
+    EXPECT_FALSE(pathExists(file));
+    EXPECT_FALSE(pathExists(directory));
+    EXPECT_FALSE(pathExists(Path(shareRoot())));
+    EXPECT_FALSE(pathIsDirectory(directory));
+    EXPECT_EQ(0u, removeAll(file));
+    EXPECT_EQ(0u, removeAll(directory));
+    struct Row {
+        const char* operation;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"createDirectories",    [&] { createDirectories(Path(shareName("a/b"))); }},
+        {"createDirectory",      [&] { createDirectory(Path(shareName("a"))); }},
+        {"renamePath, source",   [&] { renamePath(file, Path("D:/moved")); }},
+        {"renamePath, target",   [&] { renamePath(Path("D:/f.txt"), Path(shareName("moved"))); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_THROW(row.change(), boost::filesystem::filesystem_error);
     }
 }
 

@@ -132,5 +132,29 @@ TEST_F(RelativeToBaseFileTest, AbsolutePath)
     EXPECT_EQ(Path("D:/x"), absolutePath(Path("x"), Path("D:/file.prj")));
 }
 
+using RelativeToShareTest = testing_support::NetworkShareTest;
+
+TEST_F(RelativeToShareTest, ANetworkNameIsNoLocalDirectory)
+{
+    // In an empty working directory, where 'd:A' names nothing either.
+    testing_support::ScratchDirectory empty;
+    testing_support::CurrentDirectoryGuard inEmpty(empty.path());
+    struct Row {
+        std::string path;
+        std::string base;
+        std::string absolute;
+    };
+    const Row rows[] = {
+        {"d:A",  shareRoot(),      "d:A"},
+        {"x",    shareName("dir"), shareName("x")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path + " against " + row.base);
+        EXPECT_EQ(Path(row.absolute), absolutePath(Path(row.path), Path(row.base)));
+    }
+    EXPECT_EQ(Path(shareName("x.txt")).nativeString(),
+              resolveRelativeTo("./x.txt", shareName("dir/b.prj")));
+}
+
 }  // namespace
 }  // namespace utilities

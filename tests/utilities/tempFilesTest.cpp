@@ -103,5 +103,26 @@ TEST_F(TempFilesTest, TempFileNameIsEmptyWhenNoFileCanBeMade)
     EXPECT_EQ("", tempFileName());
 }
 
+class TempFilesShareTest : public testing_support::NetworkShareTest {
+protected:
+    testing_support::EnvironmentGuard environment;
+};
+
+TEST_F(TempFilesShareTest, ANetworkNameNamesNoLocalFile)
+{
+    {
+        TempFileGuard file(shareName("f.txt"));
+        TempFileGuard readOnly(shareName("r.txt"));
+    }
+    environment.set("TMP", shareName("dir"));
+    environment.set("TEMP", "D:\\dir");
+    EXPECT_EQ("D:/dir", tempDirectory());
+    // With C: standing for nothing no other candidate qualifies.
+    environment.unset("TEMP");
+    environment.unset("HOMEPATH");
+    EXPECT_EQ("", tempDirectory());
+    EXPECT_EQ("", tempFileName());
+}
+
 }  // namespace
 }  // namespace utilities

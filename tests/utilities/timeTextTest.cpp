@@ -167,5 +167,17 @@ TEST_F(TimeTextTest, StatusBeyondThe32BitRangeCountsAsUnreadable)
     EXPECT_EQ("", fileTimeText(Path("D:/late")));
 }
 
+using TimeTextShareTest = testing_support::NetworkShareTest;
+
+TEST_F(TimeTextShareTest, ANetworkNameNamesNoLocalFile)
+{
+    const Path file(shareName("f.txt"));
+    EXPECT_EQ(0, fileModificationTime(file));
+    EXPECT_EQ(0, fileSize(file));
+    EXPECT_EQ("", fileSizeText(file));
+    EXPECT_EQ("", fileTimeText(file));
+    setFileTimes(file, 5);
+}
+
 }  // namespace
 }  // namespace utilities
