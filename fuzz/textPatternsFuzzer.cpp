@@ -92,6 +92,23 @@ bool isEscapedAsItself(char c)
     return std::string("\t $;[\\{}\"#").find(c) != std::string::npos;
 }
 
+// The line and page breaks the quoting writes as a '\' and a letter; 0 for another letter.
+char breakOfEscapeLetter(char letter)
+{
+    switch (letter) {
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 'v':
+        return '\v';
+    case 'f':
+        return '\f';
+    default:
+        return 0;
+    }
+}
+
 // Splits text into list elements as Tcl reads a list: braced elements literally, bare ones
 // with their backslash escapes. False for anything the quoting never writes (a quoted
 // element, an unclosed brace, an escape other than its own).
@@ -128,8 +145,8 @@ bool readTclList(const std::string& text, std::vector<std::string>& elements)
                 if (++i == text.size()) {
                     return false;
                 }
-                if (text[i] == 'n') {
-                    element.push_back('\n');
+                if (const char lineBreak = breakOfEscapeLetter(text[i])) {
+                    element.push_back(lineBreak);
                 } else if (isEscapedAsItself(text[i])) {
                     element.push_back(text[i]);
                 } else {
@@ -166,10 +183,6 @@ void checkTclQuoting(const std::string& text)
 {
     const std::string quoted = tclQuote(text);
     const std::string escaped = tclEscape(text);
-    // CR, VT and FF separate Tcl list elements too, but the quoting writes them as they are.
-    if (text.find_first_of("\r\v\f") != std::string::npos) {
-        return;
-    }
     std::vector<std::string> elements;
     FUZZ_CHECK(readTclList(quoted, elements));
     FUZZ_CHECK(elements.size() == 1 && elements[0] == text);
