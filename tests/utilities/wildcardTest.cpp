@@ -44,6 +44,7 @@ TEST(MatchWildcards, AlternativesStarsAndClasses)
         {"[,x]y", "y", false, false},
         {"[,x]y", "xy", true, true},
         {"[,x]y", "x]y", false, false},  // after the class only "y" is left to try
+        {"[,*a]", "Aa]", false, true},   // with case 'A' fails the class, and "*a]" follows its ','
         {"x]y", "x]y", true, true},
         {"a*b*c", "aXbYbZc", true, true},
         {"a*b", "ab", true, true},
