@@ -1,9 +1,10 @@
 #include "utilities/platform/fixedDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <limits>
 
 namespace utilities {
 namespace platform {
@@ -14,13 +15,18 @@ namespace {
 // this many gives the exact value and one digit more than the most decimals asked for.
 constexpr int exactDecimals = maxFixedDecimals + 1;
 
+// Room for the longest expansion: the integer digits of the largest double, the point, the
+// decimals and the terminating null.
+constexpr std::size_t expansionCapacity =
+    std::numeric_limits<double>::max_exponent10 + 1 + 1 + exactDecimals + 1;
+
 // The exact decimal expansion of a finite non-negative value, without the point:
 // the integer digits followed by exactDecimals fraction digits.
 std::string exactExpansion(double magnitude)
 {
-    const int length = std::snprintf(nullptr, 0, "%.*f", exactDecimals, magnitude);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", exactDecimals, magnitude);
+    std::array<char, expansionCapacity> buffer;
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%.*f", exactDecimals, magnitude);
     std::string digits(buffer.data(), static_cast<std::size_t>(length));
     digits.erase(digits.find('.'), 1);
     return digits;

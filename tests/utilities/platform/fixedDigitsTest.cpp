@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace utilities {
 namespace platform {
 namespace {
@@ -28,6 +30,21 @@ TEST(FixedDigits, DigitsPointPositionAndSign)
         EXPECT_EQ(fixed.digits, row.digits);
         EXPECT_EQ(fixed.pointPosition, row.position);
         EXPECT_EQ(fixed.negative, row.negative);
+    }
+}
+
+// The largest double's expansion at the most decimals is the longest there is: none of it is lost.
+TEST(FixedDigits, LongestExpansionIsWhole)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (double value : {largest, -largest}) {
+        SCOPED_TRACE(value);
+        const FixedDigits fixed = fixedDigits(value, maxFixedDecimals);
+        EXPECT_EQ(fixed.digits.size(), std::size_t(309 + maxFixedDecimals));
+        EXPECT_EQ(fixed.digits.substr(0, 17), "17976931348623157");
+        EXPECT_EQ(fixed.digits.find_first_not_of('0', 309), std::string::npos);
+        EXPECT_EQ(fixed.pointPosition, 309);
+        EXPECT_EQ(fixed.negative, value < 0);
     }
 }
 
