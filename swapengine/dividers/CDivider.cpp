@@ -292,12 +292,10 @@ void CDivider::choosePivots()
     SDividerData& d = *data_;
     d.firstPivot = tools::findNearestToCenterMass(d.firstEnds);
     d.secondPivot = tools::findNearestToCenterMass(d.secondEnds);
-    d.partitionValid = false;
     partition();
     SSideCounts counts = sizesOfSides(d);
     bool done = d.firstEnds->size() <= 1 || counts.isBalanced();
     CConnectionPointBase* bestFirst = d.firstPivot;
-    CConnectionPointBase* bestSecond = d.secondPivot;
     std::size_t bestDifference = counts.lowerDifference();
     tools::sortFarthestFirst(*d.firstEnds, d.secondPivot);
     tools::sortFarthestFirst(*d.secondEnds, d.firstPivot);
@@ -314,18 +312,15 @@ void CDivider::choosePivots()
         counts = countSides(d);
         if (counts.lowerDifference() < bestDifference) {
             bestFirst = d.firstPivot;
-            bestSecond = d.secondPivot;
             bestDifference = counts.lowerDifference();
         }
         done = counts.isBalanced();
     }
-    if (!done && (d.firstPivot != bestFirst || d.secondPivot != bestSecond)) {
+    if (!done && d.firstPivot != bestFirst) {
         d.firstPivot = bestFirst;
-        d.secondPivot = bestSecond;
         sidesStale = true;
     }
     if (sidesStale) {
-        d.partitionValid = false;
         partition();
     }
     if (!done) {
