@@ -137,11 +137,11 @@ boost::shared_ptr<swapLogic::CSwaperBase> DetwistEngineBase::getUnusedSwaper()
     return unusedSwaper;
 }
 
-void DetwistEngineBase::setSwapers(swapLogic::CSwaperBase* mainSwaper,
-                                   swapLogic::CSwaperBase* unusedPointSwaper)
+void DetwistEngineBase::setSwapers(boost::shared_ptr<swapLogic::CSwaperBase> mainSwaper,
+                                   boost::shared_ptr<swapLogic::CSwaperBase> unusedPointSwaper)
 {
-    swaper.reset(mainSwaper);
-    unusedSwaper.reset(unusedPointSwaper);
+    swaper = mainSwaper;
+    unusedSwaper = unusedPointSwaper;
 }
 
 void DetwistEngineBase::pollCancel()
@@ -190,12 +190,13 @@ struct DetwistEngineBase::SSearchFrame {
 bool DetwistEngineBase::searchSection(const SSwapInput& input)
 {
     std::vector<std::unique_ptr<SSearchFrame> > frames;
-    frames.emplace_back(new SSearchFrame(input));
+    frames.push_back(std::make_unique<SSearchFrame>(input));
     SectionState state = beginSection(*frames.back());
     for (;;) {
         if (state == SectionState::halvesPending) {
             SSearchFrame& frame = *frames.back();
-            frames.emplace_back(new SSearchFrame(frame.solvingUpper ? frame.upper : frame.lower));
+            frames.push_back(
+                std::make_unique<SSearchFrame>(frame.solvingUpper ? frame.upper : frame.lower));
             state = beginSection(*frames.back());
             continue;
         }

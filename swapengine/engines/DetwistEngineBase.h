@@ -57,7 +57,8 @@ public:
     virtual boost::shared_ptr<swapLogic::CSwaperBase> getUnusedSwaper();
 
 protected:
-    void setSwapers(swapLogic::CSwaperBase* swaper, swapLogic::CSwaperBase* unusedSwaper);
+    void setSwapers(boost::shared_ptr<swapLogic::CSwaperBase> swaper,
+                    boost::shared_ptr<swapLogic::CSwaperBase> unusedSwaper);
     clientCommunication::IConfigurator& configuratorOf() const { return *configurator; }
 
     // Raises the cancellation, a bare standard exception, when the host asks for it.

@@ -4,6 +4,8 @@
 #include "swapengine/swaplogic/CFPGASwaper.h"
 #include "swapengine/swaplogic/CFPGAUnusedSwaper.h"
 
+#include <boost/make_shared.hpp>
+
 namespace dtwst2 {
 
 using clientCommunication::StepPtr;
@@ -28,7 +30,7 @@ DetwistEngineFPGA::DetwistEngineFPGA(
     boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
     : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
 {
-    setSwapers(new swapLogic::CFPGASwaper, new swapLogic::CFPGAUnusedSwaper);
+    setSwapers(boost::make_shared<swapLogic::CFPGASwaper>(), boost::make_shared<swapLogic::CFPGAUnusedSwaper>());
 }
 
 DetwistEngineFPGA::~DetwistEngineFPGA() {}

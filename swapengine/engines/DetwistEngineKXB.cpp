@@ -4,6 +4,8 @@
 #include "swapengine/swaplogic/CKXBSwaper.h"
 #include "swapengine/swaplogic/CKXBUnusedSwaper.h"
 
+#include <boost/make_shared.hpp>
+
 namespace dtwst2 {
 
 using clientCommunication::StepPtr;
@@ -28,7 +30,7 @@ DetwistEngineKXB::DetwistEngineKXB(
     boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
     : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
 {
-    setSwapers(new swapLogic::CKXBSwaper, new swapLogic::CKXBUnusedSwaper);
+    setSwapers(boost::make_shared<swapLogic::CKXBSwaper>(), boost::make_shared<swapLogic::CKXBUnusedSwaper>());
 }
 
 DetwistEngineKXB::~DetwistEngineKXB() {}
