@@ -12,11 +12,36 @@
 
 namespace {
 
+const char* const usage =
+    "usage: detwist [--trace] MODEL.json\n"
+    "  --trace     print the record of every callback and step instead of a summary\n"
+    "  -h, --help  print this usage and exit\n";
+
 struct Outcome {
     int status = -1;
     std::string out;
     std::string err;
 };
+
+// The word as one shell word: it's => 'it'\''s'.
+std::string shellWord(const std::string& word)
+{
+    std::string result = "'";
+    for (char c : word) {
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return result + "'";
+}
+
+// The words as the shell line would show them, for the trace of a failing case.
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& word : words) {
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+}
 
 std::string readFile(const std::string& path)
 {
@@ -35,7 +60,7 @@ protected:
         directory = pattern;
     }
 
-    void TearDown() override { std::system(("rm -rf '" + directory + "'").c_str()); }
+    void TearDown() override { std::system(("rm -rf " + shellWord(directory)).c_str()); }
 
     // Writes text as the model file and answers its path.
     std::string writeModel(const std::string& text, const std::string& name = "model.json")
@@ -45,12 +70,15 @@ protected:
         return path;
     }
 
-    Outcome run(const std::string& arguments)
+    Outcome run(const std::vector<std::string>& arguments)
     {
         const std::string out = directory + "/out";
         const std::string err = directory + "/err";
-        const std::string command =
-            std::string(DETWIST_PROGRAM) + " " + arguments + " >" + out + " 2>" + err;
+        std::string command = shellWord(DETWIST_PROGRAM);
+        for (const std::string& argument : arguments) {
+            command += " " + shellWord(argument);
+        }
+        command += " >" + shellWord(out) + " 2>" + shellWord(err);
         Outcome outcome;
         const int status = std::system(command.c_str());
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,7 +89,7 @@ protected:
 
     void expectTrace(const std::string& model, const std::string& trace)
     {
-        const Outcome outcome = run("--trace " + writeModel(model));
+        const Outcome outcome = run({"--trace", writeModel(model)});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(outcome.out, trace);
@@ -344,13 +372,13 @@ TEST_F(DetwistProgram, SummaryAndTraceComeFromTheSameRun)
                                     writeModel(tinyModel(R"(, "checker": {"locked": ["A3"]})"))};
     for (const std::string& model : examples) {
         SCOPED_TRACE(model);
-        const Outcome trace = run("--trace " + model);
-        const Outcome summary = run(model);
+        const Outcome trace = run({"--trace", model});
+        const Outcome summary = run({model});
         ASSERT_EQ(trace.status, 0);
         ASSERT_EQ(summary.status, 0);
         EXPECT_EQ(summary.err, "");
         EXPECT_EQ(finalStatistics(summaryStatistics(summary.out, 1)), traceStatistics(trace.out, 1));
-        EXPECT_EQ(run("--trace " + model).out, trace.out) << "a second run traces the same";
+        EXPECT_EQ(run({"--trace", model}).out, trace.out) << "a second run traces the same";
     }
 }
 
@@ -388,7 +416,7 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         const std::string path = writeModel(row.model);
-        const Outcome outcome = run(path);
+        const Outcome outcome = run({path});
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, path + row.message);
@@ -398,18 +426,35 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
 TEST_F(DetwistProgram, RefusesAnUnreadableFileAndAWrongCommandLine)
 {
     const std::string missing = directory + "/missing.json";
-    const Outcome unreadable = run("--trace " + missing);
+    const Outcome unreadable = run({"--trace", missing});
     EXPECT_EQ(unreadable.status, 2);
     EXPECT_EQ(unreadable.out, "");
     EXPECT_EQ(unreadable.err, missing + ": cannot be read: No such file or directory\n");
 
     const std::string model = writeModel(tinyModel());
-    for (const std::string& arguments : {std::string(), "--verbose " + model, model + " " + model}) {
-        SCOPED_TRACE(arguments);
+    const std::vector<std::string> wrongLines[] = {
+        {}, {"--verbose", model}, {model, model}, {"--trace"}, {"--trace", "--trace", model}};
+    for (const std::vector<std::string>& arguments : wrongLines) {
+        SCOPED_TRACE(joined(arguments));
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, "usage: detwist [--trace] MODEL.json\n");
+        EXPECT_EQ(outcome.err, usage);
+    }
+}
+
+// Asked for help anywhere on the line, the program prints only the usage and runs nothing.
+TEST_F(DetwistProgram, PrintsTheUsageWhenAskedForHelp)
+{
+    const std::string model = writeModel(tinyModel());
+    const std::vector<std::string> helpLines[] = {
+        {"--help"}, {"-h"}, {"--trace", "-h"}, {model, "--help"}, {"--verbose", "-h", model}};
+    for (const std::vector<std::string>& arguments : helpLines) {
+        SCOPED_TRACE(joined(arguments));
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, usage);
+        EXPECT_EQ(outcome.err, "");
     }
 }
 
