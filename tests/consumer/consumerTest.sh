@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# consumerTest.sh BUILD [JOBS]: installs the library of the build directory BUILD into a
+# temporary prefix and checks what a host project gets: the library with its soname, installed
+# files that name neither the source tree nor the build tree, and a package that a host project
+# finds, builds against and uncrosses two wires with. Then the same host project adds the
+# source tree with add_subdirectory, in the Release configuration with warnings as errors: it
+# must build the libraries and no program of the tree.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+jobs=${2:-$(nproc)}
+source=$(cd "$(dirname "$0")/../.." && pwd)
+consumer=$source/tests/consumer
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+soname=$(readelf -d "$prefix/lib/libdtwst2.so.1" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+if [ "$soname" != libdtwst2.so.1 ]; then
+    echo "the installed library's soname is '$soname', not libdtwst2.so.1"
+    exit 1
+fi
+if grep -r -l -F -e "$source" -e "$build" "$prefix"; then
+    echo "the installed files above name the source tree or the build tree"
+    exit 1
+fi
+
+installed=$scratch/installed
+cmake -S "$consumer" -B "$installed" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$installed" -j "$jobs" >/dev/null
+printf "installed package: "
+"$installed/uncross-two-wires"
+
+subdirectory=$scratch/subdirectory
+cmake -S "$consumer" -B "$subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DDTWST2_SOURCE="$source" -DDTWST2_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$subdirectory" -j "$jobs" >/dev/null
+programs=$(find "$subdirectory/dtwst2" -type f -perm -u+x ! -name '*.so*')
+if [ -n "$programs" ]; then
+    echo "added as a subdirectory, the tree built programs of its own:"
+    printf '%s\n' "$programs"
+    exit 1
+fi
+printf "source tree as a subdirectory: "
+"$subdirectory/uncross-two-wires"
