@@ -3,8 +3,6 @@
 #include "swapengine/model/CConnectionPoint.h"
 #include "swapengine/model/CPairConnectionPoint.h"
 
-#include <climits>
-
 namespace dtwst2 {
 namespace tools {
 
@@ -29,11 +27,13 @@ void CMiddlePointerFinderBase::visitOther(data::CConnectionPointBase*) {}
 
 data::CConnectionPointBase* CMiddlePointerFinderBase::findPoint()
 {
+    // The first point is the best so far whatever its distance: distances saturate, and a
+    // point as far as the largest distance must still be found.
     data::CConnectionPointBase* best = nullptr;
-    int bestDistance = INT_MAX;
+    int bestDistance = 0;
     for (data::CConnectionPoint* point : collected_) {
         const int d = geometry::distance(point->getLocation(), reference_);
-        if (d < bestDistance) {
+        if (best == nullptr || d < bestDistance) {
             best = point;
             bestDistance = d;
         }

@@ -24,8 +24,8 @@ public:
     // Does nothing.
     void visitOther(data::CConnectionPointBase* point) override;
 
-    // The collected point strictly nearest to the reference, the first one winning ties;
-    // null when nothing was collected.
+    // The collected point nearest to the reference, the first one winning ties, however far
+    // they all lie; null when nothing was collected.
     virtual data::CConnectionPointBase* findPoint();
 
 protected:

@@ -1,6 +1,9 @@
 #include "swapengine/tools/CNearestToCenterMassConPointFinder.h"
 
+#include "geometry/SafeArithmetic.h"
 #include "swapengine/model/CConnectionPoint.h"
+
+#include <cstdint>
 
 namespace dtwst2 {
 namespace tools {
@@ -11,14 +14,16 @@ data::CConnectionPointBase* CNearestToCenterMassConPointFinder::findPoint()
     if (collected.empty()) {
         return nullptr;
     }
-    int sumX = 0;
-    int sumY = 0;
+    // Summed in 64 bits: the coordinates of a few far points add up past the 32-bit range,
+    // their mean never leaves it.
+    std::int64_t sumX = 0;
+    std::int64_t sumY = 0;
     for (const data::CConnectionPoint* point : collected) {
-        sumX += point->getLocation().x();
-        sumY += point->getLocation().y();
+        sumX += geometry::wide(point->getLocation().x());
+        sumY += geometry::wide(point->getLocation().y());
     }
-    const int count = static_cast<int>(collected.size());
-    setReference(geometry::Point(sumX / count, sumY / count));
+    const std::int64_t count = static_cast<std::int64_t>(collected.size());
+    setReference(geometry::Point(static_cast<int>(sumX / count), static_cast<int>(sumY / count)));
     return CMiddlePointerFinderBase::findPoint();
 }
 

@@ -6,8 +6,8 @@
 namespace dtwst2 {
 namespace tools {
 
-// Finds the collected point nearest to their centre of mass, whose coordinates are the
-// 32-bit sums divided by the count toward zero: (-3, 0) and (0, 0) => (-1, 0).
+// Finds the collected point nearest to their centre of mass, whose coordinates are the sums
+// (taken in 64 bits) divided by the count toward zero: (-3, 0) and (0, 0) => (-1, 0).
 class CNearestToCenterMassConPointFinder : public CMiddlePointerFinderBase {
 public:
     // Null when nothing was collected.

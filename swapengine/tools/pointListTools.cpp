@@ -8,7 +8,6 @@
 #include "swapengine/tools/CNearestToCenterMassConPointFinder.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -180,8 +179,10 @@ PointListPtr findTwoNearest(PointListPtr points, CConnectionPointBase* reference
     PointList::const_iterator entry = points->begin();
     CConnectionPointBase* nearest = *entry;
     int nearestDistance = distanceTo(nearest, reference);
-    CConnectionPointBase* runnerUp = *entry;
-    int runnerUpDistance = INT_MAX;
+    // Null until a second entry comes, which takes the place whatever its distance: distances
+    // saturate, and a point as far as the largest distance is still another entry.
+    CConnectionPointBase* runnerUp = nullptr;
+    int runnerUpDistance = 0;
     for (++entry; entry != points->end(); ++entry) {
         const int d = distanceTo(*entry, reference);
         if (d < nearestDistance) {
@@ -189,13 +190,13 @@ PointListPtr findTwoNearest(PointListPtr points, CConnectionPointBase* reference
             runnerUpDistance = nearestDistance;
             nearest = *entry;
             nearestDistance = d;
-        } else if (d < runnerUpDistance) {
+        } else if (runnerUp == nullptr || d < runnerUpDistance) {
             runnerUp = *entry;
             runnerUpDistance = d;
         }
     }
     nearestTwo->push_back(nearest);
-    nearestTwo->push_back(runnerUp);
+    nearestTwo->push_back(runnerUp != nullptr ? runnerUp : nearest);
     return nearestTwo;
 }
 

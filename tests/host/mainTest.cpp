@@ -382,6 +382,30 @@ TEST_F(DetwistProgram, SummaryAndTraceComeFromTheSameRun)
     }
 }
 
+// Two crossing wires between the four corners of the coordinate range: every distance
+// saturates, so only the crossing tells the exchange apart.
+const char* const cornersModel = R"({"components":[{"name":"U1","nets":["A","B"],"points":[
+  {"name":"P1","x":-2147483648,"y":-2147483648,"net":"A"},
+  {"name":"P2","x":2147483647,"y":-2147483648,"net":"B"}]},
+ {"name":"J1","points":[{"name":"1","x":-2147483648,"y":2147483647},
+                        {"name":"2","x":2147483647,"y":2147483647}]}],
+ "connections":[[["U1","P1"],["J1","2"]],[["U1","P2"],["J1","1"]]],
+ "runs":[{"requests":{"U1":[{"points":["P1","P2"]}]}}]})";
+
+TEST_F(DetwistProgram, UntanglesWiresBetweenTheCornersOfTheCoordinateRange)
+{
+    for (const char* flavour : {"fpga", "kxb"}) {
+        SCOPED_TRACE(flavour);
+        const std::string model =
+            replaced(cornersModel, "{", std::string(R"({"flavour":")") + flavour + "\",");
+        const Outcome outcome = run(writeModel(model));
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(summaryStatistics(outcome.out, 1),
+                  "  length 4294967294 -> 4294967294, crossings 1 -> 0");
+    }
+}
+
 TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
 {
     const struct {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -248,6 +249,49 @@ TEST_F(PointListToolsTest, FindersAnswerTheSimplePointNearestTheirCentre)
 
     EXPECT_EQ(findNearestToCenterMass(listOf({})), nullptr);
     EXPECT_EQ(findMiddlePoint(listOf({})), nullptr);
+}
+
+TEST_F(PointListToolsTest, CentreOfMassOfFarPointsIsTheirTrueMean)
+{
+    // Each list's coordinates add up past the 32-bit range; a sum that wrapped around would put
+    // the centre far from the points and pick one of them at an end.
+    struct Row {
+        const char* what;
+        std::vector<Point> locations;
+        std::size_t nearest;
+    };
+    const Row rows[] = {
+        {"x past 2^31", {Point(1000000000, 0), Point(1100000000, 0), Point(1200000000, 0)}, 1},
+        {"y past -2^31", {Point(0, -1200000000), Point(0, -1100000000), Point(0, -1000000000)}, 1},
+        {"range ends", {Point(INT_MAX, INT_MAX), Point(INT_MIN, INT_MIN), Point(INT_MIN, INT_MIN)},
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        PointListPtr list(new PointList);
+        std::vector<CConnectionPointBase*> made;
+        for (const Point& location : row.locations) {
+            made.push_back(pointAt(location));
+            list->push_back(made.back());
+        }
+        EXPECT_EQ(findNearestToCenterMass(list), made[row.nearest]);
+    }
+}
+
+TEST_F(PointListToolsTest, FindersAndTwoNearestAnswerPointsAsFarAsTheLargestDistance)
+{
+    // Opposite corners of the range: every distance between them and to their centre (0, 0)
+    // saturates at INT_MAX.
+    CConnectionPoint* low = pointAt(Point(INT_MIN, INT_MIN));
+    CConnectionPoint* high = pointAt(Point(INT_MAX, INT_MAX));
+    CConnectionPoint* lowRight = pointAt(Point(INT_MAX, INT_MIN));
+    EXPECT_EQ(findNearestToCenterMass(listOf({low, high})), low);
+    EXPECT_EQ(findNearestToCenterMass(listOf({high, low})), high);
+    EXPECT_EQ(findMiddlePoint(listOf({low, high})), low);
+    EXPECT_EQ(findMiddlePoint(listOf({high, low})), high);
+
+    const std::vector<CConnectionPointBase*> firstTwo = {high, lowRight};
+    EXPECT_EQ(entriesOf(findTwoNearest(listOf({high, lowRight}), low)), firstTwo);
 }
 
 TEST_F(PointListToolsTest, FindersLookThroughPairsAtTheirMembers)
