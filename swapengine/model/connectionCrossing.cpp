@@ -1,5 +1,6 @@
 #include "swapengine/model/connectionCrossing.h"
 
+#include "geometry/SafeArithmetic.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPointBase.h"
 
@@ -20,25 +21,24 @@ bool rectsOverlap(const geometry::Rect& r, const geometry::Rect& s)
 
 namespace {
 
-// u - v as a signed 32-bit value, wrapping around as 32-bit hardware does.
-std::int32_t difference32(std::int32_t u, std::int32_t v)
+// Wide enough for the exact twice-area of any three points: a difference of two coordinates
+// takes 33 bits, its product with a coordinate 65.
+__extension__ typedef __int128 AreaValue;
+
+// x * (u - v), exactly.
+AreaValue timesDifference(int x, int u, int v)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(u) - static_cast<std::uint32_t>(v));
+    return static_cast<AreaValue>(x) * (geometry::wide(u) - v);
 }
 
 }  // namespace
 
 bool hasNonNegativeArea(geometry::Point a, geometry::Point b, geometry::Point c)
 {
-    const std::int64_t first = static_cast<std::int64_t>(a.x()) * difference32(b.y(), c.y());
-    const std::int64_t second = static_cast<std::int64_t>(b.x()) * difference32(c.y(), a.y());
-    const std::int64_t third = static_cast<std::int64_t>(c.x()) * difference32(a.y(), b.y());
-    // Each product fits in 64 bits; their sum can pass the range only when differences have
-    // wrapped around, and then wraps too, as 64-bit hardware adds, instead of overflowing.
-    const std::uint64_t twiceArea = static_cast<std::uint64_t>(first) +
-                                    static_cast<std::uint64_t>(second) +
-                                    static_cast<std::uint64_t>(third);
-    return static_cast<std::int64_t>(twiceArea) >= 0;
+    const AreaValue twiceArea = timesDifference(a.x(), b.y(), c.y()) +
+                                timesDifference(b.x(), c.y(), a.y()) +
+                                timesDifference(c.x(), a.y(), b.y());
+    return twiceArea >= 0;
 }
 
 bool segmentsStraddle(geometry::Point p1, geometry::Point p2, geometry::Point p3,

@@ -15,7 +15,7 @@ class CConnection;
 // Normalised rectangles overlap, touching borders included: (0,0,1,1) and (1,1,2,2) => true.
 bool rectsOverlap(const geometry::Rect& r, const geometry::Rect& s);
 
-// Twice the signed area of the triangle a, b, c, summed in 64 bits, is >= 0; collinear points
+// Twice the signed area of the triangle a, b, c, taken exactly, is >= 0; collinear points
 // answer true.
 bool hasNonNegativeArea(geometry::Point a, geometry::Point b, geometry::Point c);
 

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +58,18 @@ TEST(HasNonNegativeArea, CountsCollinearAsNonNegative)
     EXPECT_FALSE(hasNonNegativeArea(Point(0, 0), Point(0, 100000), Point(100000, 0)));
     EXPECT_TRUE(hasNonNegativeArea(Point(INT_MAX, 0), Point(0, 1), Point(0, 0)));
     EXPECT_FALSE(hasNonNegativeArea(Point(INT_MAX, 0), Point(0, 0), Point(0, 1)));
-    // Wrapped differences whose products pass the 64-bit range together: 2^62 + 2^62 wraps
-    // to a negative sum.
-    EXPECT_FALSE(hasNonNegativeArea(Point(INT_MIN, 0), Point(INT_MIN, 0), Point(0, INT_MIN)));
+    // Differences of 33 bits and products beyond 64: the sign is still exact.
+    EXPECT_TRUE(hasNonNegativeArea(Point(INT_MIN, 0), Point(INT_MIN, 0), Point(0, INT_MIN)));
+    EXPECT_TRUE(hasNonNegativeArea(Point(INT_MIN, INT_MIN), Point(INT_MAX, INT_MIN),
+                                   Point(INT_MAX, INT_MAX)));
+    EXPECT_FALSE(hasNonNegativeArea(Point(INT_MIN, INT_MIN), Point(INT_MAX, INT_MAX),
+                                    Point(INT_MAX, INT_MIN)));
+    EXPECT_TRUE(hasNonNegativeArea(Point(INT_MIN, INT_MIN), Point(0, 0), Point(INT_MAX, INT_MAX)));
+    // One unit off the diagonal of the whole range, on either side.
+    EXPECT_TRUE(hasNonNegativeArea(Point(INT_MIN, INT_MIN), Point(INT_MAX, INT_MAX),
+                                   Point(INT_MAX - 1, INT_MAX)));
+    EXPECT_FALSE(hasNonNegativeArea(Point(INT_MIN, INT_MIN), Point(INT_MAX, INT_MAX),
+                                    Point(INT_MAX, INT_MAX - 1)));
 }
 
 // Two connections between fresh points at the given locations.
@@ -171,6 +183,70 @@ TEST(CountCrossings, AgreesWithTestingAllPairsOnDegenerateLayouts)
             const RandomConnections connections(random.below(60), layout.draw);
             EXPECT_EQ(countCrossings(connections.list()),
                       bench::countCrossingsOfAllPairs(connections.list()));
+        }
+    }
+}
+
+__extension__ typedef __int128 Exact;
+
+// Twice the signed area of a, b, c as the cross product (b - a) x (c - a), exactly.
+Exact exactTwiceArea(const Point& a, const Point& b, const Point& c)
+{
+    const Exact abx = Exact(b.x()) - a.x();
+    const Exact aby = Exact(b.y()) - a.y();
+    const Exact acx = Exact(c.x()) - a.x();
+    const Exact acy = Exact(c.y()) - a.y();
+    return abx * acy - aby * acx;
+}
+
+// The crossing rule worked out exactly: overlapping boxes, then each segment's ends on
+// different sides of the other's line, a point on a line counting as the non-negative side.
+bool crossExactly(const Point& a1, const Point& a2, const Point& b1, const Point& b2)
+{
+    if (std::max(std::min(a1.x(), a2.x()), std::min(b1.x(), b2.x())) >
+            std::min(std::max(a1.x(), a2.x()), std::max(b1.x(), b2.x())) ||
+        std::max(std::min(a1.y(), a2.y()), std::min(b1.y(), b2.y())) >
+            std::min(std::max(a1.y(), a2.y()), std::max(b1.y(), b2.y()))) {
+        return false;
+    }
+    return (exactTwiceArea(b1, b2, a1) >= 0) != (exactTwiceArea(b1, b2, a2) >= 0) &&
+           (exactTwiceArea(a1, a2, b1) >= 0) != (exactTwiceArea(a1, a2, b2) >= 0);
+}
+
+std::uint32_t countExactly(const ConnectionList& connections)
+{
+    std::uint32_t crossings = 0;
+    for (ConnectionList::const_iterator i = connections.begin(); i != connections.end(); ++i) {
+        for (ConnectionList::const_iterator j = std::next(i); j != connections.end(); ++j) {
+            crossings += crossExactly((*i)->getFirst()->getLocation(),
+                                      (*i)->getSecond()->getLocation(),
+                                      (*j)->getFirst()->getLocation(),
+                                      (*j)->getSecond()->getLocation());
+        }
+    }
+    return crossings;
+}
+
+TEST(CountCrossings, CountsExactlyNearTheCornersOfTheRange)
+{
+    // Ends within a few units, or within a million, of the four corners: the differences and
+    // products of opposite corners need more than 32 and 64 bits.
+    bench::SeededRandom random(11);
+    for (const int reach : {3, 1000000}) {
+        const auto nearCorner = [&random, reach]() {
+            const int dx = random.between(0, reach);
+            const int dy = random.between(0, reach);
+            return Point(random.below(2) ? INT_MIN + dx : INT_MAX - dx,
+                         random.below(2) ? INT_MIN + dy : INT_MAX - dy);
+        };
+        for (int model = 0; model < 40; ++model) {
+            SCOPED_TRACE(::testing::Message() << "reach " << reach << ", model " << model);
+            const RandomConnections connections(random.below(40), nearCorner);
+            const ConnectionList reversed(connections.list().rbegin(), connections.list().rend());
+            const std::uint32_t expected = countExactly(connections.list());
+            EXPECT_EQ(countCrossings(connections.list()), expected);
+            EXPECT_EQ(countCrossings(reversed), expected) << "connections in reverse order";
+            EXPECT_EQ(countExactly(reversed), expected);
         }
     }
 }
