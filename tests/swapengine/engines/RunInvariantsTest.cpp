@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,10 +25,17 @@ using hosttest::HostModel;
 
 const int modelCount = 300;
 
+// Where the points of a random model lie.
+enum class Coordinates {
+    small,       // in [0, 100)
+    wholeRange,  // anywhere in the signed 32-bit range, near its ends and in far clusters
+};
+
 class RandomModel {
 public:
-    explicit RandomModel(unsigned seed)
+    RandomModel(unsigned seed, Coordinates coordinates)
         : random(seed),
+          coordinates(coordinates),
           host(seed % 2 ? boost::shared_ptr<dtwst2::factories::IObjectFactory>(
                               new dtwst2::factories::CKXBFactory)
                         : boost::shared_ptr<dtwst2::factories::IObjectFactory>(
@@ -78,6 +86,7 @@ public:
     }
 
     std::mt19937 random;
+    Coordinates coordinates;
     HostModel host;
     std::vector<std::string> names;
 
@@ -89,8 +98,8 @@ private:
         std::vector<CConnectionPointBase*> made;
         for (unsigned index = 0; index < count; ++index) {
             std::string net = chance(30) ? "" : nets == 1 ? "far" : "n" + std::to_string(below(nets));
-            made.push_back(host.addPoint(component, prefix + std::to_string(index), below(100),
-                                         below(100), net));
+            made.push_back(host.addPoint(component, prefix + std::to_string(index), coordinate(),
+                                         coordinate(), net));
         }
         return made;
     }
@@ -102,6 +111,23 @@ private:
             result.push_back(host.nameOf(point));
         }
         return result;
+    }
+
+    int coordinate()
+    {
+        if (coordinates == Coordinates::small) {
+            return static_cast<int>(below(100));
+        }
+        // Far clusters add up past the 32-bit range; the ends make every distance saturate.
+        switch (below(3)) {
+        case 0:
+            return static_cast<int>(random());
+        case 1:
+            return chance(50) ? INT_MIN + static_cast<int>(below(3))
+                              : INT_MAX - static_cast<int>(below(3));
+        default:
+            return (chance(50) ? 2000000000 : -2000000000) + static_cast<int>(below(1000));
+        }
     }
 
     unsigned below(unsigned bound) { return random() % bound; }
@@ -174,11 +200,11 @@ void expectOnlyAppliedRealSteps(dtwst2::IDetwistEngine& engine)
     }
 }
 
-TEST(RunInvariants, RandomModelsStayConsistentThroughRuns)
+void expectRandomModelsStayConsistentThroughRuns(Coordinates coordinates)
 {
     for (unsigned seed = 1; seed <= modelCount; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomModel random(seed);
+        RandomModel random(seed, coordinates);
         HostModel& host = random.host;
         const std::vector<int> nets = simpleNets(host);
         const std::vector<int> pairNetIndices = pairNets(host);
@@ -197,10 +223,20 @@ TEST(RunInvariants, RandomModelsStayConsistentThroughRuns)
                 EXPECT_LE(host.crossings(), before);
             }
         }
-        if (HasFailure()) {
+        if (::testing::Test::HasFailure()) {
             return;
         }
     }
+}
+
+TEST(RunInvariants, RandomModelsStayConsistentThroughRuns)
+{
+    expectRandomModelsStayConsistentThroughRuns(Coordinates::small);
+}
+
+TEST(RunInvariants, RandomModelsOverTheWholeCoordinateRangeStayConsistentThroughRuns)
+{
+    expectRandomModelsStayConsistentThroughRuns(Coordinates::wholeRange);
 }
 
 }  // namespace
