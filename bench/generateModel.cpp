@@ -1,11 +1,13 @@
 // generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points]
-//                [--counterpart-steps] [--refuse-hash K]
+//                [--counterpart-steps] [--refuse-hash K] [--scale K]
 // generate-model --families
 // Writes a generated model as a model file of the host program to standard output, with one
-// run over all its groups; or lists the families, one name a line.
+// run over all its groups, every coordinate multiplied by the scale (1 unless given); or lists
+// the families, one name a line.
 
 #include "bench/HostModelWriter.h"
 #include "bench/ModelGenerator.h"
+#include "bench/scaledModel.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -19,7 +21,7 @@ int usage(const std::string& fault)
 {
     std::cerr << "generate-model: " << fault << "\n"
               << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
-                 "[--unused-points] [--counterpart-steps] [--refuse-hash K]\n"
+                 "[--unused-points] [--counterpart-steps] [--refuse-hash K] [--scale K]\n"
                  "       generate-model --families\nfamilies:";
     for (LayoutFamily family : dtwst2::bench::allFamilies()) {
         std::cerr << ' ' << dtwst2::bench::familyName(family);
@@ -59,6 +61,7 @@ int main(int argc, char** argv)
     unsigned long connections = 0;
     unsigned long seed = 0;
     unsigned long refuseHash = 0;
+    unsigned long scale = 1;
     if (!parseCount(argv[2], 1000000, connections)) {
         return usage(std::string("bad connection count '") + argv[2] + "'");
     }
@@ -80,13 +83,17 @@ int main(int argc, char** argv)
                    parseCount(argv[i + 1], 4294967295ul, refuseHash) && refuseHash > 0) {
             file.refuseHash = static_cast<unsigned>(refuseHash);
             ++i;
+        } else if (option == "--scale" && i + 1 < argc &&
+                   parseCount(argv[i + 1], 2147483647ul, scale) && scale > 0) {
+            ++i;
         } else {
             return usage("bad option '" + option + "'");
         }
     }
     file.runs.push_back(run);
-    dtwst2::bench::writeHostModel(
-        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed)), file,
-        std::cout);
+    const dtwst2::bench::SGeneratedModel model =
+        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed));
+    dtwst2::bench::writeHostModel(dtwst2::bench::scaledModel(model, static_cast<int>(scale)), file,
+                                  std::cout);
     return std::cout ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # stressTest.sh DETWIST GENERATE_MODEL WORST_LAYOUT_MODEL STRESS_RUN
-# The host on a whole board of 100,000 connections and on each worst layout at 10,000
+# The host on a whole board of 100,000 connections, on a whole board and facing rows of 10,000
+# connections in nanometres (coordinates up to about 10^9), and on each worst layout at 10,000
 # connections in both flavours, each within the default stack of 8 MiB, and a collinear layout
 # that the search divides one point per level within the 1 MiB stack a host thread may have.
 # Every run must end normally; one line per run gives its time and peak memory.
@@ -17,6 +18,12 @@ runWithin8MiB() {
 
 "$generate" whole-board 100000 1 >"$models/whole-board-100000.json"
 runWithin8MiB "$models/whole-board-100000.json"
+
+# Scaled so that the largest coordinate comes to about 10^9: 24,550 and 999,900 before.
+"$generate" whole-board 10000 1 --scale 40000 >"$models/whole-board-10000-nm.json"
+runWithin8MiB "$models/whole-board-10000-nm.json"
+"$generate" facing-rows 10000 1 --scale 1000 >"$models/facing-rows-10000-nm.json"
+runWithin8MiB "$models/facing-rows-10000-nm.json"
 
 for layout in collinear coincident shared-far-end; do
     for flavour in fpga kxb; do
