@@ -1,9 +1,10 @@
 // The host's model file reader on arbitrary texts: it either refuses a text with a ModelError
 // or gives a description whose every index and net lies inside its model. A small model that
 // it accepts is then built and run by the engine twice, as the host does, and both runs must
-// give the same trace.
+// give the same trace; so must the same model spread over the whole coordinate range.
 
 #include "fuzz/fuzzCheck.h"
+#include "geometry/SafeArithmetic.h"
 #include "host/ModelDescription.h"
 #include "host/ModelError.h"
 #include "host/ModelReader.h"
@@ -96,6 +97,25 @@ bool isSmall(const ModelDescription& model)
     return points <= maxPoints && model.connections.size() <= maxConnections && groups <= maxGroups;
 }
 
+// v times 2^24, saturating: the small coordinates of most inputs then reach across the whole
+// 32-bit range (127 becomes 2,130,706,432), larger ones go to its ends.
+int spread(int v)
+{
+    return geometry::saturateToInt(geometry::wide(v) * (1 << 24));
+}
+
+// The model with every coordinate spread.
+ModelDescription spreadOverTheRange(ModelDescription model)
+{
+    for (ComponentDescription& component : model.components) {
+        for (PointDescription& point : component.points) {
+            point.x = spread(point.x);
+            point.y = spread(point.y);
+        }
+    }
+    return model;
+}
+
 std::string trace(const ModelDescription& model)
 {
     std::ostringstream out;
@@ -118,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkModel(model);
     if (isSmall(model)) {
         FUZZ_CHECK(trace(model) == trace(model));
+        const ModelDescription spread = spreadOverTheRange(model);
+        FUZZ_CHECK(trace(spread) == trace(spread));
     }
     return 0;
 }
