@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Writes the markdown tables of a benchmark run.
 
-usage: table.py STATISTICS.json RUN.json OPTIMAL.jsonl
+usage: table.py STATISTICS.json RUN.json OPTIMAL.jsonl [SCALE.jsonl]
 
 STATISTICS.json and RUN.json are the JSON outputs of statistics_bench and run_bench,
-OPTIMAL.jsonl the lines of optimal.py; any of them may be missing or empty.
+OPTIMAL.jsonl the lines of optimal.py, SCALE.jsonl those of scale-figure; any of them may be
+missing or empty.
 """
 
 import json
@@ -23,16 +24,20 @@ def load_benchmarks(path):
     return {record["name"].replace("/real_time", ""): record for record in records}
 
 
+def load_lines(path):
+    """The JSON object of each line of the file; none when it is missing."""
+    if not os.path.exists(path):
+        return []
+    with open(path) as source:
+        return [json.loads(line) for line in source if line.strip()]
+
+
 def load_optimal(path):
     """(family, connections) => the line of optimal.py."""
     optimal = {}
-    if os.path.exists(path):
-        with open(path) as source:
-            for line in source:
-                if line.strip():
-                    record = json.loads(line)
-                    family, connections, _ = record["model"].rsplit("-", 2)
-                    optimal[(family, int(connections))] = record
+    for record in load_lines(path):
+        family, connections, _ = record["model"].rsplit("-", 2)
+        optimal[(family, int(connections))] = record
     return optimal
 
 
@@ -140,10 +145,30 @@ def optimal_table(optimal):
     return lines
 
 
-def main(statistics_path, run_path, optimal_path):
+def scale_table(scales):
+    """Each model against the same model with its coordinates multiplied: the final lengths
+    in the model's own unit and their ratio, and the crossings of both runs."""
+    lines = ["## Scale: the same model with every coordinate multiplied (an FPGA run of each)", "",
+             "| model | connections | factor | result, scaled | crossings before → after | scaled: crossings before → after | length after | scaled: length after / factor | ratio |",
+             "|---|---:|---:|---|---:|---:|---:|---:|---:|"]
+    for record in scales:
+        plain, scaled, factor = record["plain"], record["scaled"], record["factor"]
+        result = "true" if plain["result"] else "false"
+        result += " / " + ("true" if scaled["result"] else "false")
+        row = [record["family"], number(record["connections"]), number(factor), result,
+               f"{number(plain['crossingsBefore'])} → {number(plain['crossingsAfter'])}",
+               f"{number(scaled['crossingsBefore'])} → {number(scaled['crossingsAfter'])}",
+               number(plain["lengthAfter"]), number(scaled["lengthAfter"] / factor, 1),
+               f"{scaled['lengthAfter'] / (factor * plain['lengthAfter']):.4f}"]
+        lines.append("| " + " | ".join(row) + " |")
+    return lines
+
+
+def main(statistics_path, run_path, optimal_path, scale_path=""):
     statistics = load_benchmarks(statistics_path)
     runs = load_benchmarks(run_path)
     optimal = load_optimal(optimal_path)
+    scales = load_lines(scale_path)
     sections = []
     if statistics:
         sections.append(statistics_table(statistics))
@@ -152,10 +177,12 @@ def main(statistics_path, run_path, optimal_path):
         sections.append(growth_table(runs))
     if optimal:
         sections.append(optimal_table(optimal))
+    if scales:
+        sections.append(scale_table(scales))
     print("\n\n".join("\n".join(section) for section in sections))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     main(*sys.argv[1:])
