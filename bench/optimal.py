@@ -40,6 +40,9 @@ def crossing_count(ends):
     """Pairs of connections that cross by the library's test: overlapping boxes, then each
     connection's ends on different sides of the other's line, a point on a line counting as
     the non-negative side."""
+    if len(ends) and numpy.abs(ends).max() > 2**30:
+        # The side test's products and their sum can pass 64 bits: Python's exact integers.
+        ends = ends.astype(object)
     x1, y1, x2, y2 = (ends[:, k] for k in range(4))
     left, right = numpy.minimum(x1, x2), numpy.maximum(x1, x2)
     low, high = numpy.minimum(y1, y2), numpy.maximum(y1, y2)
