@@ -22,23 +22,20 @@ bool rectsOverlap(const geometry::Rect& r, const geometry::Rect& s)
 namespace {
 
 // Wide enough for the exact twice-area of any three points: a difference of two coordinates
-// takes 33 bits, its product with a coordinate 65.
+// takes 33 bits, a product of two differences 66.
 __extension__ typedef __int128 AreaValue;
-
-// x * (u - v), exactly.
-AreaValue timesDifference(int x, int u, int v)
-{
-    return static_cast<AreaValue>(x) * (geometry::wide(u) - v);
-}
 
 }  // namespace
 
 bool hasNonNegativeArea(geometry::Point a, geometry::Point b, geometry::Point c)
 {
-    const AreaValue twiceArea = timesDifference(a.x(), b.y(), c.y()) +
-                                timesDifference(b.x(), c.y(), a.y()) +
-                                timesDifference(c.x(), a.y(), b.y());
-    return twiceArea >= 0;
+    // The cross product (b - a) x (c - a) is a.x * (b.y - c.y) + b.x * (c.y - a.y) +
+    // c.x * (a.y - b.y) multiplied out, with two products instead of three.
+    const AreaValue abx = geometry::wide(b.x()) - a.x();
+    const AreaValue aby = geometry::wide(b.y()) - a.y();
+    const AreaValue acx = geometry::wide(c.x()) - a.x();
+    const AreaValue acy = geometry::wide(c.y()) - a.y();
+    return abx * acy - aby * acx >= 0;
 }
 
 bool segmentsStraddle(geometry::Point p1, geometry::Point p2, geometry::Point p3,

@@ -189,14 +189,12 @@ TEST(CountCrossings, AgreesWithTestingAllPairsOnDegenerateLayouts)
 
 __extension__ typedef __int128 Exact;
 
-// Twice the signed area of a, b, c as the cross product (b - a) x (c - a), exactly.
+// Twice the signed area of a, b, c, a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y),
+// exactly.
 Exact exactTwiceArea(const Point& a, const Point& b, const Point& c)
 {
-    const Exact abx = Exact(b.x()) - a.x();
-    const Exact aby = Exact(b.y()) - a.y();
-    const Exact acx = Exact(c.x()) - a.x();
-    const Exact acy = Exact(c.y()) - a.y();
-    return abx * acy - aby * acx;
+    return Exact(a.x()) * (Exact(b.y()) - c.y()) + Exact(b.x()) * (Exact(c.y()) - a.y()) +
+           Exact(c.x()) * (Exact(a.y()) - b.y());
 }
 
 // The crossing rule worked out exactly: overlapping boxes, then each segment's ends on
