@@ -398,7 +398,7 @@ TEST_F(DetwistProgram, UntanglesWiresBetweenTheCornersOfTheCoordinateRange)
         SCOPED_TRACE(flavour);
         const std::string model =
             replaced(cornersModel, "{", std::string(R"({"flavour":")") + flavour + "\",");
-        const Outcome outcome = run(writeModel(model));
+        const Outcome outcome = run({writeModel(model)});
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.err, "");
         EXPECT_EQ(summaryStatistics(outcome.out, 1),
