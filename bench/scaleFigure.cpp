@@ -8,11 +8,11 @@
 #include "bench/BenchModels.h"
 #include "bench/BenchRun.h"
 #include "bench/scaledModel.h"
+#include "utilities/conversions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
-#include <string>
 
 namespace {
 
@@ -37,17 +37,15 @@ nlohmann::json runOnce(const SGeneratedModel& model)
 
 int main(int argc, char** argv)
 {
-    const std::string count = argc == 2 ? argv[1] : "";
-    if (count.empty() || count.size() > 7 ||
-        count.find_first_not_of("0123456789") != std::string::npos) {
+    int connections = 0;
+    if (argc != 2 || !utilities::tryParseInt(argv[1], connections) || connections <= 0) {
         std::cerr << "usage: scale-figure CONNECTIONS\n";
         return 2;
     }
-    const std::size_t connections = std::stoul(count);
     const LayoutFamily families[] = {LayoutFamily::overlappingClouds,
                                      LayoutFamily::pinGridToConnectorRow, LayoutFamily::facingRows};
     for (LayoutFamily family : families) {
-        const SGeneratedModel model = generateModel(family, connections, benchSeed);
+        const SGeneratedModel model = generateModel(family, static_cast<std::size_t>(connections), benchSeed);
         const nlohmann::json line = {{"family", familyName(family)},
                                      {"connections", connections},
                                      {"factor", factor},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace utilities {
 namespace platform {
 namespace {
@@ -14,6 +16,20 @@ protected:
         clearDriveRoot('E');
     }
 };
+
+// A path text and the name the system knows it by.
+struct SystemNameRow {
+    const char* text;
+    const char* system;
+};
+
+void expectSystemNames(const std::vector<SystemNameRow>& rows)
+{
+    for (const SystemNameRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.system, systemPath(row.text));
+    }
+}
 
 TEST_F(SystemPathsTest, UnmappedNamesAreUsedAsTheyAreWithForwardSlashes)
 {
@@ -28,11 +44,7 @@ TEST_F(SystemPathsTest, MappedDriveStandsForItsDirectory)
 {
     setDriveRoot('d', "/tmp/d/");
     setDriveRoot('E', "/tmp/d/e");
-    struct Row {
-        const char* text;
-        const char* system;
-    };
-    const Row rows[] = {
+    expectSystemNames({
         {"D:/x",      "/tmp/d/x"},
         {"d:\\x\\y",  "/tmp/d/x/y"},
         {"D:",        "/tmp/d"},
@@ -40,11 +52,7 @@ TEST_F(SystemPathsTest, MappedDriveStandsForItsDirectory)
         {"D:x",       "/tmp/d/x"},
         {"E:/z",      "/tmp/d/e/z"},
         {"F:/z",      "F:/z"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.system, systemPath(row.text));
-    }
+    });
 }
 
 TEST_F(SystemPathsTest, SystemNamesBelowAMappedDirectoryGetTheirDrive)
@@ -82,22 +90,14 @@ TEST_F(SystemPathsTest, ANetworkRootNameNamesNoFileOfThisSystem)
 {
     // POSIX would read '//tmp/x' as '/tmp/x'; the share is no file here, and the empty name
     // is none for the system either.
-    struct Row {
-        const char* text;
-        const char* system;
-    };
-    const Row rows[] = {
+    expectSystemNames({
         {"//tmp",         ""},
         {"//tmp/x",       ""},
         {"\\\\tmp\\x",    ""},
         {"/\\tmp",        ""},
         {"///tmp/x",      "///tmp/x"},  // a root directory, no root name
         {"//",            "//"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(row.system, systemPath(row.text));
-    }
+    });
     std::string name = "unchanged";
     EXPECT_FALSE(longPathName("//tmp", name));
     EXPECT_FALSE(shortPathName("\\\\tmp", name));
