@@ -237,14 +237,33 @@ TEST(TextTests, IntegerNumberAndBoolTexts)
     }
 }
 
-TEST(IsValidRegex, BuildsAPerlExpression)
+// Run under a short time limit: a possessive quantifier before a comment group once sent the
+// expression parser into an endless loop.
+TEST(IsValidRegex, BuildsAPerlExpressionAtOnce)
 {
-    EXPECT_TRUE(isValidRegex("a+b"));
-    EXPECT_TRUE(isValidRegex("^(?:.*)?(%(.*)%)(?:.*)?$"));
-    EXPECT_TRUE(isValidRegex(""));
-    EXPECT_FALSE(isValidRegex("("));
-    EXPECT_FALSE(isValidRegex("[a"));
-    EXPECT_FALSE(isValidRegex("*a"));
+    const struct {
+        const char* pattern;
+        bool valid;
+    } rows[] = {
+        {"a+b", true},
+        {"^(?:.*)?(%(.*)%)(?:.*)?$", true},
+        {"", true},
+        {"1?+(?#)1", true},
+        {"a?+(?#x)b?", true},
+        {"a*+(?#c)b+", true},
+        {"x++(?#)y", true},
+        {"(?###)00?+(?#_##)LLLLLL?", true},
+        {"a{2,3}+(?#)", true},
+        {"(", false},
+        {"[a", false},
+        {"*a", false},
+        {"a++(?#)(", false},
+        {"a{3,2}", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pattern);
+        EXPECT_EQ(isValidRegex(row.pattern), row.valid);
+    }
 }
 
 }  // namespace
