@@ -3,6 +3,7 @@
 #include "host/JsonNode.h"
 #include "host/ModelError.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <vector>
@@ -117,10 +118,26 @@ std::string withoutExceptionId(const std::string& message)
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
+// JSON allows no raw NUL byte, and the parser would take one for the end of the text and
+// silently drop whatever follows it.
+void refuseNulByte(const std::string& text)
+{
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string::npos) {
+        return;
+    }
+    const std::size_t lineStart = text.rfind('\n', nul) + 1;  // 0 when there is no earlier line
+    const std::size_t line = 1 + static_cast<std::size_t>(
+                                     std::count(text.begin(), text.begin() + lineStart, '\n'));
+    throw ModelError("line " + std::to_string(line) + ", column " +
+                     std::to_string(nul - lineStart + 1) + ": not JSON: a NUL byte");
+}
+
 }  // namespace
 
 nlohmann::json parseJsonDocument(const std::string& text)
 {
+    refuseNulByte(text);
     PlaceTracker tracker;
     try {
         return nlohmann::json::parse(

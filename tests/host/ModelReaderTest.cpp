@@ -51,6 +51,13 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
         {"not JSON", "{\"components\": [", "line 1, column 17: not JSON: syntax error while "
                                            "parsing value - unexpected end of input; expected "
                                            "'[', '{', or a literal"},
+        {"NUL at the end", std::string("{\"components\": []}\n") + '\0',
+         "line 2, column 1: not JSON: a NUL byte"},
+        {"NUL followed by more text", std::string("{\"components\": []}  ") + '\0' + "garbage",
+         "line 1, column 21: not JSON: a NUL byte"},
+        {"NUL inside a string",
+         std::string("{\"components\": [\n  {\"name\": \"U") + '\0' + "\"}]}",
+         "line 2, column 14: not JSON: a NUL byte"},
         {"number beyond a double (found by fuzzing)",
          R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 1e400, "y": 0}]}]})",
          "components[0].points[0].x: number overflow parsing '1e400'"},
