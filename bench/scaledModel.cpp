@@ -5,21 +5,13 @@
 namespace dtwst2 {
 namespace bench {
 
-namespace {
-
-int scaled(int coordinate, int factor)
-{
-    return geometry::saturateToInt(geometry::wide(coordinate) * factor);
-}
-
-}  // namespace
-
 SGeneratedModel scaledModel(SGeneratedModel model, int factor)
 {
     for (SGeneratedComponent& component : model.components) {
         for (SGeneratedPoint& point : component.points) {
-            point.location = geometry::Point(scaled(point.location.x(), factor),
-                                             scaled(point.location.y(), factor));
+            const geometry::Point& at = point.location;
+            point.location = geometry::Point(geometry::saturatingProduct(at.x(), factor),
+                                             geometry::saturatingProduct(at.y(), factor));
         }
     }
     return model;

@@ -47,6 +47,7 @@ install(TARGETS dtwst2 EXPORT dtwst2Targets
         INCLUDES DESTINATION ${DTWST2_INSTALL_INCLUDEDIR})
 install(EXPORT dtwst2Targets NAMESPACE dtwst2:: DESTINATION ${DTWST2_INSTALL_CMAKEDIR})
 
+list(JOIN DTWST2_BOOST_COMPONENTS " " DTWST2_BOOST_COMPONENT_WORDS)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/dtwst2Config.cmake.in
                               ${PROJECT_BINARY_DIR}/dtwst2Config.cmake
                               INSTALL_DESTINATION ${DTWST2_INSTALL_CMAKEDIR})

@@ -97,20 +97,16 @@ bool isSmall(const ModelDescription& model)
     return points <= maxPoints && model.connections.size() <= maxConnections && groups <= maxGroups;
 }
 
-// v times 2^24, saturating: the small coordinates of most inputs then reach across the whole
-// 32-bit range (127 becomes 2,130,706,432), larger ones go to its ends.
-int spread(int v)
-{
-    return geometry::saturateToInt(geometry::wide(v) * (1 << 24));
-}
-
-// The model with every coordinate spread.
+// The model with every coordinate times 2^24, saturating: the small coordinates of most inputs
+// then reach across the whole 32-bit range (127 becomes 2,130,706,432), larger ones go to its
+// ends.
 ModelDescription spreadOverTheRange(ModelDescription model)
 {
+    const int factor = 1 << 24;
     for (ComponentDescription& component : model.components) {
         for (PointDescription& point : component.points) {
-            point.x = spread(point.x);
-            point.y = spread(point.y);
+            point.x = geometry::saturatingProduct(point.x, factor);
+            point.y = geometry::saturatingProduct(point.y, factor);
         }
     }
     return model;
@@ -135,6 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ModelError&) {
         return 0;
     }
+    // JSON allows no raw NUL, and a reader that stopped at one would lose what follows it.
+    FUZZ_CHECK(text.find('\0') == std::string::npos);
     checkModel(model);
     if (isSmall(model)) {
         FUZZ_CHECK(trace(model) == trace(model));

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_POINT_H
 #define GEOMETRY_POINT_H
 
+#include "geometry/Export.h"
 #include "geometry/SafeArithmetic.h"
 
 #include <ostream>
@@ -47,21 +48,21 @@ private:
     int y_;
 };
 
-std::ostream& operator<<(std::ostream& out, const Point& p);
+DTWST2_API std::ostream& operator<<(std::ostream& out, const Point& p);
 
 // The one rounding rule of the system: floor((v + 0.5) - 0.000001), so an exact half rounds
 // down (2.5 => 2, -2.5 => -3). NaN gives 0; values beyond the 32-bit range clamp to its ends.
-int roundToInt(double v);
+DTWST2_API int roundToInt(double v);
 
-double toDouble(int v);
+DTWST2_API double toDouble(int v);
 
 // toDouble(v) * v.
-double square(int v);
+DTWST2_API double square(int v);
 
 // Euclidean distance of a and b, rounded with roundToInt: (0, 0) to (2, 3) => 4.
-int distance(const Point& a, const Point& b);
+DTWST2_API int distance(const Point& a, const Point& b);
 
-bool alwaysTrue();
+DTWST2_API bool alwaysTrue();
 
 }  // namespace geometry
 

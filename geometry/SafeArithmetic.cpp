@@ -2,21 +2,9 @@
 
 #include "geometry/Point.h"
 
-#include <climits>
 #include <cmath>
 
 namespace geometry {
-
-int saturateToInt(std::int64_t v)
-{
-    if (v < INT_MIN) {
-        return INT_MIN;
-    }
-    if (v > INT_MAX) {
-        return INT_MAX;
-    }
-    return static_cast<int>(v);
-}
 
 int truncateToInt(double v)
 {

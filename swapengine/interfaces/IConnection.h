@@ -1,7 +1,7 @@
 #ifndef SWAPENGINE_INTERFACES_ICONNECTION_H
 #define SWAPENGINE_INTERFACES_ICONNECTION_H
 
-#include "swapengine/interfaces/Export.h"
+#include "geometry/Export.h"
 #include "swapengine/interfaces/Forward.h"
 
 namespace dtwst2 {

@@ -1,8 +1,8 @@
 #ifndef SWAPENGINE_INTERFACES_ICONNECTIONPOINT_H
 #define SWAPENGINE_INTERFACES_ICONNECTIONPOINT_H
 
+#include "geometry/Export.h"
 #include "geometry/Point.h"
-#include "swapengine/interfaces/Export.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef SWAPENGINE_INTERFACES_IDETAILINFOFEEDER_H
 #define SWAPENGINE_INTERFACES_IDETAILINFOFEEDER_H
 
-#include "swapengine/interfaces/Export.h"
+#include "geometry/Export.h"
 
 namespace dtwst2 {
 namespace clientCommunication {

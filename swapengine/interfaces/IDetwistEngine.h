@@ -1,7 +1,7 @@
 #ifndef SWAPENGINE_INTERFACES_IDETWISTENGINE_H
 #define SWAPENGINE_INTERFACES_IDETWISTENGINE_H
 
-#include "swapengine/interfaces/Export.h"
+#include "geometry/Export.h"
 #include "swapengine/interfaces/IStep.h"
 #include "swapengine/interfaces/SGroupSpec.h"
 

@@ -1,8 +1,8 @@
 #ifndef SWAPENGINE_INTERFACES_IOBJECTFACTORY_H
 #define SWAPENGINE_INTERFACES_IOBJECTFACTORY_H
 
+#include "geometry/Export.h"
 #include "geometry/Point.h"
-#include "swapengine/interfaces/Export.h"
 #include "swapengine/interfaces/Forward.h"
 #include "swapengine/interfaces/IComponent.h"
 #include "swapengine/interfaces/IConfigurator.h"

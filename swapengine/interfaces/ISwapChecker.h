@@ -1,7 +1,7 @@
 #ifndef SWAPENGINE_INTERFACES_ISWAPCHECKER_H
 #define SWAPENGINE_INTERFACES_ISWAPCHECKER_H
 
-#include "swapengine/interfaces/Export.h"
+#include "geometry/Export.h"
 #include "swapengine/interfaces/Forward.h"
 #include "swapengine/interfaces/IStep.h"
 

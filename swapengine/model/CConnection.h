@@ -7,7 +7,7 @@ namespace dtwst2 {
 namespace data {
 
 // A straight connection between two points; it owns neither end.
-class CConnection : public IConnection {
+class DTWST2_API CConnection : public IConnection {
 public:
     // Attaches itself to the first end, then to the second; both must be non-null.
     CConnection(CConnectionPointBase* first, CConnectionPointBase* second);

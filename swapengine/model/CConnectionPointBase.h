@@ -21,7 +21,7 @@ class CPairConnectionPoint;
 
 // The base of both kinds of point: a simple point and a pair point of two simple points that
 // are exchanged as one unit. A point owns none of its connections.
-class CConnectionPointBase : public IConnectionPoint {
+class DTWST2_API CConnectionPointBase : public IConnectionPoint {
 public:
     CConnectionPointBase();
     // A point is one object of the model, referred to by its connections: never copied.

@@ -1,6 +1,8 @@
 #ifndef SWAPENGINE_MODEL_POINTLISTS_H
 #define SWAPENGINE_MODEL_POINTLISTS_H
 
+#include "geometry/Export.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <list>
@@ -20,7 +22,7 @@ typedef boost::shared_ptr<ConnectionList> ConnectionListPtr;
 
 // Orders points by the number each took from one library-wide counter when it was made, so
 // that sets of points iterate in the same order in every process.
-struct CompareByIdentity {
+struct DTWST2_API CompareByIdentity {
     bool operator()(const CConnectionPointBase* a, const CConnectionPointBase* b) const;
 };
 

@@ -2,9 +2,10 @@
 # consumerTest.sh BUILD [JOBS]: installs the library of the build directory BUILD into a
 # temporary prefix and checks what a host project gets: the library with its soname, installed
 # files that name neither the source tree nor the build tree, and a package that a host project
-# finds, builds against and uncrosses two wires with. Then the same host project adds the
+# finds and builds against: it uncrosses two wires, and computes with the points through every
+# name the installed headers declare. Then the same host project adds the
 # source tree with add_subdirectory, in the Release configuration with warnings as errors: it
-# must build the libraries and no program of the tree.
+# must build the libraries and no program of the tree, and install nothing of it.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 jobs=${2:-$(nproc)}
@@ -29,8 +30,10 @@ fi
 installed=$scratch/installed
 cmake -S "$consumer" -B "$installed" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$installed" -j "$jobs" >/dev/null
-printf "installed package: "
-"$installed/uncross-two-wires"
+for program in uncross-two-wires measure-points; do
+    printf "installed package, %s: " "$program"
+    "$installed/$program"
+done
 
 subdirectory=$scratch/subdirectory
 cmake -S "$consumer" -B "$subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -42,5 +45,14 @@ if [ -n "$programs" ]; then
     printf '%s\n' "$programs"
     exit 1
 fi
-printf "source tree as a subdirectory: "
-"$subdirectory/uncross-two-wires"
+# The host project installs nothing of its own, and the tree it added keeps out of its install.
+cmake --install "$subdirectory" --prefix "$scratch/host-prefix" >/dev/null
+if [ -n "$(find "$scratch/host-prefix" -type f 2>/dev/null)" ]; then
+    echo "added as a subdirectory, the tree installed files into the host project's prefix:"
+    find "$scratch/host-prefix" -type f
+    exit 1
+fi
+for program in uncross-two-wires measure-points; do
+    printf "source tree as a subdirectory, %s: " "$program"
+    "$subdirectory/$program"
+done

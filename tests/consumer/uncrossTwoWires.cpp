@@ -1,5 +1,6 @@
 // A host of its own: it builds two crossed wires through the standard factory and the exported
 // interfaces alone, runs the engine once and checks that the wires no longer cross.
+#include "AllowAll.h"
 #include "swapengine/interfaces/IObjectFactory.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPointBase.h"
@@ -7,31 +8,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 using namespace dtwst2;
-using clientCommunication::IStep;
 using data::CConnectionPointBase;
 
 namespace {
-
-class AllowAll : public clientCommunication::ISwapChecker {
-public:
-    bool isStepAllowed(boost::shared_ptr<IStep>) override { return true; }
-    void notifyStepUndone(boost::shared_ptr<IStep>) override {}
-    void notifyStepApplied(boost::shared_ptr<IStep>) override {}
-    bool isPointUsable(CConnectionPointBase*) override { return true; }
-    const std::map<double, std::string>& getPartnerCandidates(CConnectionPointBase*) override
-    {
-        return noPartners_;
-    }
-    void spareNotification(int) override {}
-
-private:
-    std::map<double, std::string> noPartners_;
-};
 
 class NoOptions : public clientCommunication::IConfigurator {
 public:

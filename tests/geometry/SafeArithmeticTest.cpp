@@ -17,6 +17,23 @@ TEST(SaturateToInt, ClampsToTheIntegerRange)
     EXPECT_EQ(saturateToInt(wide(INT_MAX) + 1), INT_MAX);
 }
 
+TEST(SaturatingProduct, MultipliesInSixtyFourBitsAndClamps)
+{
+    const struct {
+        int value;
+        int factor;
+        int expected;
+    } rows[] = {
+        {127, 1 << 24, 2130706432}, {128, 1 << 24, INT_MAX},   {-128, 1 << 24, INT_MIN},
+        {-129, 1 << 24, INT_MIN},   {-3, 1000000000, INT_MIN}, {INT_MIN, -1, INT_MAX},
+        {INT_MIN, 1, INT_MIN},      {-7, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.value << " * " << row.factor);
+        EXPECT_EQ(saturatingProduct(row.value, row.factor), row.expected);
+    }
+}
+
 TEST(TruncateToInt, TruncatesTowardZeroAndClamps)
 {
     const struct {

@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
-# Fails unless every name the shared library exports is one of its host interfaces' (members,
-# virtual tables, type information) or one of the two factory functions, and both factory
-# functions are there: no internal class and nothing of Boost or of the standard library.
+# Fails unless the shared library exports exactly what its installed headers declare: the
+# members, virtual tables and type information of the host interfaces and of the model classes
+# a host reaches through them, the two factory functions and the geometry functions. No other
+# internal name and nothing of Boost or of the standard library; every declared function there.
 set -euo pipefail
 library=$1
 
-interfaces='dtwst2::(data::(IConnectionPoint|IConnection|IComponent|IDataModel)|clientCommunication::(ISwapChecker|IDetailInfoFeeder|INotifications|IConfigurator)|IDetwistEngine|factories::IObjectFactory)'
-factories='dtwst2::factories::get(Standard|KXB)Factory\(\)'
-allowed="^(${interfaces}::|(vtable|typeinfo|typeinfo name) for ${interfaces}\$|${factories}\$)"
+model='data::(IConnectionPoint|IConnection|IComponent|IDataModel|CConnectionPointBase|CConnection|CompareByIdentity)'
+callbacks='clientCommunication::(ISwapChecker|IDetailInfoFeeder|INotifications|IConfigurator)'
+classes="dtwst2::(${model}|${callbacks}|IDetwistEngine|factories::IObjectFactory)"
+functions=(
+    'dtwst2::factories::getStandardFactory()'
+    'dtwst2::factories::getKXBFactory()'
+    'geometry::operator<<(std::ostream&, geometry::Point const&)'
+    'geometry::roundToInt(double)'
+    'geometry::toDouble(int)'
+    'geometry::square(int)'
+    'geometry::distance(geometry::Point const&, geometry::Point const&)'
+    'geometry::alwaysTrue()'
+    'geometry::truncateToInt(double)'
+    'geometry::sqrtOrZero(double)'
+)
+allowed="^(${classes}::|(vtable|typeinfo|typeinfo name) for ${classes}\$)"
 
 exported=$(nm -D --defined-only -C "$library" | awk '{ $1 = ""; $2 = ""; sub(/^  /, ""); print }')
-unexpected=$(printf '%s\n' "$exported" | grep -v -E "$allowed" || true)
+unexpected=$(printf '%s\n' "$exported" | grep -v -E "$allowed" |
+             grep -v -x -F -f <(printf '%s\n' "${functions[@]}") || true)
 if [ -n "$unexpected" ]; then
-    echo "the library exports more than the host interfaces:"
+    echo "the library exports more than its installed headers declare:"
     printf '%s\n' "$unexpected"
     exit 1
 fi
-for factory in getStandardFactory getKXBFactory; do
-    if ! printf '%s\n' "$exported" | grep -q -x -F "dtwst2::factories::$factory()"; then
-        echo "the library does not export dtwst2::factories::$factory()"
+for function in "${functions[@]}"; do
+    if ! printf '%s\n' "$exported" | grep -q -x -F -e "$function"; then
+        echo "the library does not export $function"
         exit 1
     fi
 done
-echo "exports are the host interfaces and the factory functions only"
+echo "exports are what the installed headers declare"
