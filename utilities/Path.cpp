@@ -1,5 +1,7 @@
 #include "utilities/Path.h"
 
+#include "utilities/platform/rootNames.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -8,11 +10,6 @@ namespace utilities {
 namespace {
 
 const char separator = '/';
-
-bool isDriveLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 }  // namespace
 
@@ -34,14 +31,7 @@ std::string Path::nativeString() const
 
 std::size_t Path::rootNameEnd() const
 {
-    if (m_text.size() >= 2 && isDriveLetter(m_text[0]) && m_text[1] == ':') {
-        return 2;
-    }
-    if (m_text.size() >= 3 && m_text[0] == separator && m_text[1] == separator
-        && m_text[2] != separator) {
-        return std::min(m_text.find(separator, 2), m_text.size());
-    }
-    return 0;
+    return platform::rootNameLength(m_text);
 }
 
 bool Path::onlySeparatorsFrom(std::size_t position) const

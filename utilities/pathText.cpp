@@ -1,5 +1,6 @@
 #include "utilities/pathText.h"
 
+#include "utilities/platform/rootNames.h"
 #include "utilities/platform/systemPaths.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ bool isValidPath(const std::string& text)
         return isLetter(text[0]) || isSlash(text[0]);
     }
     std::size_t start = 0;
-    if ((text[0] == '\\' && text[1] == '\\') || (isLetter(text[0]) && text[1] == ':')) {
+    if ((text[0] == '\\' && text[1] == '\\') || platform::startsWithDriveRoot(text)) {
         start = 2;
     }
     if (start < text.size() && isSlash(text[start])) {
@@ -131,8 +132,8 @@ bool isValidPath(const std::string& text)
 
 bool isAbsolutePath(const std::string& text)
 {
-    return text.size() >= 2
-           && ((text[0] == '\\' && text[1] == '\\') || (isLetter(text[0]) && text[1] == ':'));
+    return (text.size() >= 2 && text[0] == '\\' && text[1] == '\\') ||
+           platform::startsWithDriveRoot(text);
 }
 
 bool startsWithDotDot(const std::string& text)

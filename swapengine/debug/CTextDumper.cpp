@@ -1,8 +1,8 @@
 #include "swapengine/debug/CTextDumper.h"
 
 #include "swapengine/debug/pointRecords.h"
-#include "swapengine/engines/SSwapInput.h"
 #include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/model/SSwapInput.h"
 
 namespace dtwst2 {
 

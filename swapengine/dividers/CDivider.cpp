@@ -4,8 +4,8 @@
 #include "geometry/Point.h"
 #include "swapengine/dividers/SSidePair.h"
 #include "swapengine/dividers/SSwapCandidate.h"
-#include "swapengine/fakes/CFakeStep.h"
 #include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/steps/CFakeStep.h"
 #include "swapengine/swaplogic/CSwaperBase.h"
 #include "swapengine/tools/pointListTools.h"
 

@@ -1,8 +1,8 @@
 #ifndef SWAPENGINE_DIVIDERS_CDIVIDER_H
 #define SWAPENGINE_DIVIDERS_CDIVIDER_H
 
-#include "swapengine/engines/SSwapInput.h"
 #include "swapengine/model/PointLists.h"
+#include "swapengine/model/SSwapInput.h"
 #include "swapengine/steps/CStepBase.h"
 
 #include <boost/scoped_ptr.hpp>

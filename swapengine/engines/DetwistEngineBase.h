@@ -2,13 +2,13 @@
 #define SWAPENGINE_ENGINES_DETWISTENGINEBASE_H
 
 #include "swapengine/engines/SSwapGroup.h"
-#include "swapengine/engines/SSwapInput.h"
 #include "swapengine/engines/SUnusedPassRules.h"
 #include "swapengine/interfaces/IConfigurator.h"
 #include "swapengine/interfaces/IDataModel.h"
 #include "swapengine/interfaces/IDetailInfoFeeder.h"
 #include "swapengine/interfaces/IDetwistEngine.h"
 #include "swapengine/interfaces/INotifications.h"
+#include "swapengine/model/SSwapInput.h"
 #include "swapengine/steps/CStepBase.h"
 
 #include <boost/shared_ptr.hpp>

@@ -2,7 +2,7 @@
 
 #include "swapengine/model/SDataModelData.h"
 #include "swapengine/model/connectionCrossing.h"
-#include "swapengine/tools/pointListTools.h"
+#include "swapengine/model/connectionLength.h"
 
 namespace dtwst2 {
 namespace data {
@@ -39,7 +39,7 @@ IComponent* CDataModel::findComponent(const std::string& name) const
 SModelStatistics CDataModel::getStatistics() const
 {
     SModelStatistics statistics;
-    statistics.totalLength = tools::getTotalLength(data_->connections);
+    statistics.totalLength = getTotalLength(data_->connections);
     statistics.crossingCount = countCrossings(data_->connections);
     return statistics;
 }

@@ -2,9 +2,9 @@
 
 #include "swapengine/interfaces/IComponent.h"
 #include "swapengine/model/CConnection.h"
+#include "swapengine/model/connectionLength.h"
 #include "swapengine/steps/asSimplePoint.h"
 #include "swapengine/steps/stepTexts.h"
-#include "swapengine/tools/pointListTools.h"
 
 #include <boost/make_shared.hpp>
 
@@ -100,8 +100,8 @@ void CSimpleSwapStep::collectPoints(data::PointSetPtr points) const
 
 SGain CSimpleSwapStep::getGain() const
 {
-    const double before = tools::getTotalLength(*firstPoint->getConnections()) +
-                          tools::getTotalLength(*secondPoint->getConnections());
+    const double before = data::getTotalLength(*firstPoint->getConnections()) +
+                          data::getTotalLength(*secondPoint->getConnections());
     double after = addLengthsMovedTo(0.0, firstPoint, secondPoint);
     after = addLengthsMovedTo(after, secondPoint, firstPoint);
     return SGain(before - after, 0);

@@ -1,6 +1,6 @@
 #include "swapengine/steps/CStepBase.h"
 
-#include "swapengine/fakes/CFakeStep.h"
+#include "swapengine/steps/CFakeStep.h"
 
 #include <boost/make_shared.hpp>
 

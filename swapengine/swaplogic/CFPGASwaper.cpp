@@ -1,8 +1,8 @@
 #include "swapengine/swaplogic/CFPGASwaper.h"
 
-#include "swapengine/fakes/CFakeStep.h"
 #include "swapengine/model/CConnectionPoint.h"
 #include "swapengine/model/CPairConnectionPoint.h"
+#include "swapengine/steps/CFakeStep.h"
 #include "swapengine/steps/CStrictPairSwapStep.h"
 
 namespace dtwst2 {

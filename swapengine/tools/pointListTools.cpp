@@ -143,16 +143,6 @@ PointListPtr getDistinctSecondEnds(ConnectionListPtr connections)
     return getDistinctEnds(connections, [](CConnection* c) { return c->getSecond(); });
 }
 
-double getTotalLength(const ConnectionList& connections)
-{
-    double total = 0.0;
-    for (const CConnection* connection : connections) {
-        total += geometry::toDouble(geometry::distance(connection->getFirst()->getLocation(),
-                                                       connection->getSecond()->getLocation()));
-    }
-    return total;
-}
-
 bool isCloserTo(CConnectionPointBase* a, CConnectionPointBase* b, CConnectionPointBase* reference)
 {
     return distanceTo(a, reference) < distanceTo(b, reference);

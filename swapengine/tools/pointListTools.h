@@ -18,8 +18,6 @@ data::ConnectionListPtr getAllConnections(data::PointListPtr points);
 data::PointListPtr getDistinctFirstEnds(data::ConnectionListPtr connections);
 // The second ends likewise: A-X, B-X, A-Y => [X, Y].
 data::PointListPtr getDistinctSecondEnds(data::ConnectionListPtr connections);
-// The sum of the rounded connection lengths: two connections (0,0)-(1,1) => 2.0.
-double getTotalLength(const data::ConnectionList& connections);
 // a lies strictly closer to reference than b, by rounded distances; ties answer false.
 bool isCloserTo(data::CConnectionPointBase* a, data::CConnectionPointBase* b,
                 data::CConnectionPointBase* reference);

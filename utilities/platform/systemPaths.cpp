@@ -1,6 +1,6 @@
 #include "utilities/platform/systemPaths.h"
 
-#include "utilities/Path.h"
+#include "utilities/platform/rootNames.h"
 
 #include <sys/stat.h>
 
@@ -24,15 +24,10 @@ char driveKey(char driveLetter)
     return static_cast<char>(std::toupper(static_cast<unsigned char>(driveLetter)));
 }
 
-bool hasDriveRoot(const std::string& text)
-{
-    return text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]));
-}
-
 // A root name that is not a drive: the network name of '//server/share/x'.
 bool hasNetworkRoot(const std::string& text)
 {
-    return Path(text).hasRootName() && !hasDriveRoot(text);
+    return rootNameLength(text) > 0 && !startsWithDriveRoot(text);
 }
 
 std::string withoutTrailingSlashes(std::string directory)
@@ -76,7 +71,7 @@ std::string systemPath(const std::string& text)
     if (hasNetworkRoot(name)) {
         return std::string();
     }
-    if (!hasDriveRoot(name)) {
+    if (!startsWithDriveRoot(name)) {
         return name;
     }
     const auto root = driveRoots().find(driveKey(name[0]));

@@ -1,8 +1,8 @@
 #include "swapengine/debug/CTextDumper.h"
 
-#include "swapengine/engines/SSwapInput.h"
 #include "swapengine/factories/CDefaultFactory.h"
 #include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/model/SSwapInput.h"
 #include "tests/shared/HostModel.h"
 
 #include <gtest/gtest.h>

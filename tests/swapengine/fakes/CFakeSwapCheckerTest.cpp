@@ -1,6 +1,6 @@
 #include "swapengine/fakes/CFakeSwapChecker.h"
 
-#include "swapengine/fakes/CFakeStep.h"
+#include "swapengine/steps/CFakeStep.h"
 
 #include <gtest/gtest.h>
 

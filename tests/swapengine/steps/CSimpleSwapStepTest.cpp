@@ -1,6 +1,6 @@
 #include "swapengine/steps/CSimpleSwapStep.h"
 
-#include "swapengine/fakes/CFakeStep.h"
+#include "swapengine/steps/CFakeStep.h"
 #include "tests/swapengine/steps/StepTestModel.h"
 
 #include <gtest/gtest.h>

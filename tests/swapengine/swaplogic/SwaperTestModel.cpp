@@ -1,6 +1,6 @@
 #include "tests/swapengine/swaplogic/SwaperTestModel.h"
 
-#include "swapengine/fakes/CFakeStep.h"
+#include "swapengine/steps/CFakeStep.h"
 #include "swapengine/steps/CKXBPairToSimpleStep.h"
 #include "swapengine/steps/CKXBStrictPairSwapStep.h"
 

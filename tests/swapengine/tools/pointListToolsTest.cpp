@@ -122,15 +122,6 @@ TEST_F(PointListToolsTest, DistinctEndsKeepFirstAppearanceAndSkipNulls)
     EXPECT_TRUE(getDistinctSecondEnds(empty)->empty());
 }
 
-TEST_F(PointListToolsTest, TotalLengthSumsRoundedLengths)
-{
-    CConnectionPoint* origin = pointAt(Point(0, 0));
-    CConnectionPoint* diagonal = pointAt(Point(1, 1));
-    const ConnectionList twoShort{connect(origin, diagonal), connect(diagonal, origin)};
-    EXPECT_EQ(getTotalLength(twoShort), 2.0);
-    EXPECT_EQ(getTotalLength(ConnectionList()), 0.0);
-}
-
 TEST_F(PointListToolsTest, CloserMeansStrictlyCloser)
 {
     CConnectionPoint* reference = pointAt(Point(0, 0));

@@ -1,4 +1,4 @@
-#include "swapengine/fakes/CFakeStep.h"
+#include "swapengine/steps/CFakeStep.h"
 
 #include "swapengine/fakes/CFakeSwapChecker.h"
 
