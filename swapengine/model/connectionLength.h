@@ -6,7 +6,7 @@
 namespace dtwst2 {
 namespace data {
 
-// The sum of the rounded connection lengths, in list order: two connections (0,0)-(1,1) => 2.0.
+// The sum of the connections' lengths, in list order: two connections (0,0)-(1,1) => 2.0.
 double getTotalLength(const ConnectionList& connections);
 
 }  // namespace data
