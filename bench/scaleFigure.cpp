@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     const LayoutFamily families[] = {LayoutFamily::overlappingClouds,
                                      LayoutFamily::pinGridToConnectorRow, LayoutFamily::facingRows};
     for (LayoutFamily family : families) {
-        const SGeneratedModel model = generateModel(family, static_cast<std::size_t>(connections), benchSeed);
+        const SGeneratedModel model =
+            generateModel(family, static_cast<std::size_t>(connections), benchSeed);
         const nlohmann::json line = {{"family", familyName(family)},
                                      {"connections", connections},
                                      {"factor", factor},

@@ -30,7 +30,8 @@ DetwistEngineFPGA::DetwistEngineFPGA(
     boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
     : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
 {
-    setSwapers(boost::make_shared<swapLogic::CFPGASwaper>(), boost::make_shared<swapLogic::CFPGAUnusedSwaper>());
+    setSwapers(boost::make_shared<swapLogic::CFPGASwaper>(),
+               boost::make_shared<swapLogic::CFPGAUnusedSwaper>());
 }
 
 DetwistEngineFPGA::~DetwistEngineFPGA() {}

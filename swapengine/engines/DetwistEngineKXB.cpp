@@ -30,7 +30,8 @@ DetwistEngineKXB::DetwistEngineKXB(
     boost::shared_ptr<clientCommunication::IDetailInfoFeeder> detailInfoFeeder)
     : DetwistEngineBase(dataModel, notifications, configurator, detailInfoFeeder), level(-1)
 {
-    setSwapers(boost::make_shared<swapLogic::CKXBSwaper>(), boost::make_shared<swapLogic::CKXBUnusedSwaper>());
+    setSwapers(boost::make_shared<swapLogic::CKXBSwaper>(),
+               boost::make_shared<swapLogic::CKXBUnusedSwaper>());
 }
 
 DetwistEngineKXB::~DetwistEngineKXB() {}

@@ -11,6 +11,7 @@ build=$(cd "$1" && pwd)
 jobs=${2:-$(nproc)}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 consumer=$source/tests/consumer
+programs=(uncross-two-wires measure-points)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -30,7 +31,7 @@ fi
 installed=$scratch/installed
 cmake -S "$consumer" -B "$installed" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$installed" -j "$jobs" >/dev/null
-for program in uncross-two-wires measure-points; do
+for program in "${programs[@]}"; do
     printf "installed package, %s: " "$program"
     "$installed/$program"
 done
@@ -39,10 +40,10 @@ subdirectory=$scratch/subdirectory
 cmake -S "$consumer" -B "$subdirectory" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DDTWST2_SOURCE="$source" -DDTWST2_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$subdirectory" -j "$jobs" >/dev/null
-programs=$(find "$subdirectory/dtwst2" -type f -perm -u+x ! -name '*.so*')
-if [ -n "$programs" ]; then
+treePrograms=$(find "$subdirectory/dtwst2" -type f -perm -u+x ! -name '*.so*')
+if [ -n "$treePrograms" ]; then
     echo "added as a subdirectory, the tree built programs of its own:"
-    printf '%s\n' "$programs"
+    printf '%s\n' "$treePrograms"
     exit 1
 fi
 # The host project installs nothing of its own, and the tree it added keeps out of its install.
@@ -52,7 +53,7 @@ if [ -n "$(find "$scratch/host-prefix" -type f 2>/dev/null)" ]; then
     find "$scratch/host-prefix" -type f
     exit 1
 fi
-for program in uncross-two-wires measure-points; do
+for program in "${programs[@]}"; do
     printf "source tree as a subdirectory, %s: " "$program"
     "$subdirectory/$program"
 done

@@ -1,5 +1,7 @@
 // The program as a user runs it: a model file in, status, standard output and standard error
 // out.
+#include "utilities/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -37,9 +39,7 @@ std::string shellWord(const std::string& word)
 std::string joined(const std::vector<std::string>& words)
 {
     std::string line;
-    for (const std::string& word : words) {
-        line += (line.empty() ? "" : " ") + word;
-    }
+    utilities::join(&line, words, ' ');
     return line;
 }
 
