@@ -9,10 +9,7 @@ namespace detwist {
 namespace {
 
 using dtwst2::data::CConnectionPointBase;
-using dtwst2::data::IComponent;
 using dtwst2::factories::IObjectFactory;
-
-typedef std::vector<CConnectionPointBase*> ComponentPoints;
 
 CConnectionPointBase* makePoint(const PointDescription& point, IObjectFactory& factory)
 {
@@ -21,46 +18,43 @@ CConnectionPointBase* makePoint(const PointDescription& point, IObjectFactory& f
                        : factory.createUnnamedConnectionPoint(location);
 }
 
-// Files the component's points and pairs in it and answers its points in file order.
-ComponentPoints fillComponent(const ComponentDescription& description, IComponent& component,
-                              IObjectFactory& factory)
+// Files the component's points and pairs in it and keeps its points in file order.
+void fillComponent(const ComponentDescription& description, BuiltComponent& built,
+                   IObjectFactory& factory)
 {
     for (const std::string& net : description.nets) {
-        component.addNetName(net);
+        built.component->addNetName(net);
     }
-    ComponentPoints points;
     for (const PointDescription& point : description.points) {
-        points.push_back(makePoint(point, factory));
-        component.addConnectionPoint(points.back());
+        built.points.push_back(makePoint(point, factory));
+        built.component->addConnectionPoint(built.points.back());
     }
     for (const PairDescription& pair : description.pairs) {
-        component.addConnectionPoint(factory.createPairConnectionPoint(
-            points[pair.first], points[pair.second], pair.netIndex));
+        built.component->addConnectionPoint(factory.createPairConnectionPoint(
+            built.points[pair.first], built.points[pair.second], pair.netIndex));
     }
-    return points;
 }
 
 }  // namespace
 
-boost::shared_ptr<dtwst2::data::IDataModel> buildModel(const ModelDescription& model,
-                                                       IObjectFactory& factory,
-                                                       HostEvents& events)
+BuiltModel buildModel(const ModelDescription& model, IObjectFactory& factory, HostEvents& events)
 {
-    boost::shared_ptr<dtwst2::data::IDataModel> dataModel = factory.createDataModel(model.name);
-    std::vector<ComponentPoints> points;
+    BuiltModel built;
+    built.model = factory.createDataModel(model.name);
     for (const ComponentDescription& description : model.components) {
         boost::shared_ptr<dtwst2::clientCommunication::ISwapChecker> checker(
             new HostSwapChecker(description.name, description.checker, events));
-        IComponent* component = factory.createComponent(description.name, checker);
-        points.push_back(fillComponent(description, *component, factory));
-        dataModel->addComponent(component);
+        built.components.emplace_back();
+        built.components.back().component = factory.createComponent(description.name, checker);
+        fillComponent(description, built.components.back(), factory);
+        built.model->addComponent(built.components.back().component);
     }
     for (const ConnectionDescription& connection : model.connections) {
-        dataModel->addConnection(
-            factory.createConnection(points[connection.first.component][connection.first.point],
-                                     points[connection.second.component][connection.second.point]));
+        built.model->addConnection(factory.createConnection(
+            built.components[connection.first.component].points[connection.first.point],
+            built.components[connection.second.component].points[connection.second.point]));
     }
-    return dataModel;
+    return built;
 }
 
 }  // namespace detwist

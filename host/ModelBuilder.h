@@ -7,15 +7,29 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <vector>
+
 namespace detwist {
+
+// One component as built: the library's object and its points in file order, pairs aside.
+struct BuiltComponent {
+    dtwst2::data::IComponent* component = nullptr;
+    std::vector<dtwst2::data::CConnectionPointBase*> points;
+};
+
+// The model as built, with the objects the host made, which the model owns: through them the
+// host reads the model's state, in the order of the file.
+struct BuiltModel {
+    boost::shared_ptr<dtwst2::data::IDataModel> model;
+    std::vector<BuiltComponent> components;
+};
 
 // Builds the described model through the factory, in file order: per component its net
 // names, its points (each filed as soon as it is made), its pairs, then the component
 // itself; then the connections. Each component gets its own swap checker, which tells the
 // events. Every object made is filed, so the model owns all of them.
-boost::shared_ptr<dtwst2::data::IDataModel> buildModel(const ModelDescription& model,
-                                                       dtwst2::factories::IObjectFactory& factory,
-                                                       HostEvents& events);
+BuiltModel buildModel(const ModelDescription& model, dtwst2::factories::IObjectFactory& factory,
+                      HostEvents& events);
 
 }  // namespace detwist
 

@@ -22,21 +22,20 @@ boost::shared_ptr<dtwst2::factories::IObjectFactory> factoryFor(Flavour flavour)
 void runModel(const ModelDescription& model, RunReport& report)
 {
     const boost::shared_ptr<dtwst2::factories::IObjectFactory> factory = factoryFor(model.flavour);
-    const boost::shared_ptr<dtwst2::data::IDataModel> dataModel =
-        buildModel(model, *factory, report);
+    const BuiltModel built = buildModel(model, *factory, report);
     const boost::shared_ptr<RunInProgress> run(new RunInProgress);
     const boost::shared_ptr<dtwst2::IDetwistEngine> engine = factory->createEngine(
-        dataModel, boost::shared_ptr<HostNotifications>(new HostNotifications),
+        built.model, boost::shared_ptr<HostNotifications>(new HostNotifications),
         boost::shared_ptr<HostConfigurator>(new HostConfigurator(run, report)),
         boost::shared_ptr<HostDetailInfoFeeder>(new HostDetailInfoFeeder(run, report)));
 
-    report.modelBuilt(model, dataModel->getStatistics());
+    report.modelBuilt(model, built.model->getStatistics(), readNets(model, built));
     for (std::size_t index = 0; index < model.runs.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         run->start(model.runs[index].options);
         report.runStarted(number);
         const bool result = engine->run(model.runs[index].requests);
-        report.runFinished(number, result, dataModel->getStatistics(),
+        report.runFinished(number, result, built.model->getStatistics(), readNets(model, built),
                            readSteps(*engine->getSteps()));
     }
 }

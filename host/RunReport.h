@@ -3,6 +3,7 @@
 
 #include "host/HostEvents.h"
 #include "host/ModelDescription.h"
+#include "host/ModelNets.h"
 #include "swapengine/interfaces/IDetwistEngine.h"
 #include "swapengine/interfaces/SModelStatistics.h"
 
@@ -30,16 +31,18 @@ std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
 // A total length, a sum of whole lengths, as an integer: 412.0 => "412".
 std::string lengthText(double length);
 
-// What the host prints: the events of the callbacks and the course of the runs.
+// What the host prints: the events of the callbacks and the course of the runs. The
+// statistics and nets are those of the model as built, and as each run leaves it.
 class RunReport : public HostEvents {
 public:
     virtual void modelBuilt(const ModelDescription& model,
-                            const dtwst2::data::SModelStatistics& statistics) = 0;
+                            const dtwst2::data::SModelStatistics& statistics,
+                            const ModelNets& nets) = 0;
     // number counts runs from 1.
     virtual void runStarted(int number) = 0;
     virtual void runFinished(int number, bool result,
                              const dtwst2::data::SModelStatistics& statistics,
-                             const std::vector<StepRecord>& steps) = 0;
+                             const ModelNets& nets, const std::vector<StepRecord>& steps) = 0;
 };
 
 }  // namespace detwist

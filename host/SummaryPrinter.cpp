@@ -1,5 +1,7 @@
 #include "host/SummaryPrinter.h"
 
+#include "host/NetMoves.h"
+
 namespace detwist {
 
 namespace {
@@ -20,6 +22,16 @@ std::string counted(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// "B2 B5": the points of a move, each filed key once.
+std::string pointList(const std::vector<std::string>& points)
+{
+    std::string list;
+    for (const std::string& point : points) {
+        list += (list.empty() ? "" : " ") + point;
+    }
+    return list;
+}
+
 std::size_t pointCount(const ModelDescription& model)
 {
     std::size_t count = 0;
@@ -34,7 +46,8 @@ std::size_t pointCount(const ModelDescription& model)
 SummaryPrinter::SummaryPrinter(std::ostream& out) : out_(out) {}
 
 void SummaryPrinter::modelBuilt(const ModelDescription& model,
-                                const dtwst2::data::SModelStatistics& statistics)
+                                const dtwst2::data::SModelStatistics& statistics,
+                                const ModelNets& nets)
 {
     out_ << "model " << orPlaceholder(model.name, "(unnamed)") << ", " << flavourName(model.flavour)
          << " engine: " << counted(model.components.size(), "component") << ", "
@@ -44,6 +57,7 @@ void SummaryPrinter::modelBuilt(const ModelDescription& model,
     out_ << "length " << lengthText(statistics.totalLength) << ", crossings "
          << statistics.crossingCount << '\n';
     lastStatistics_ = statistics;
+    lastNets_ = nets;
 }
 
 void SummaryPrinter::runStarted(int)
@@ -53,7 +67,7 @@ void SummaryPrinter::runStarted(int)
 
 void SummaryPrinter::runFinished(int number, bool result,
                                  const dtwst2::data::SModelStatistics& statistics,
-                                 const std::vector<StepRecord>& steps)
+                                 const ModelNets& nets, const std::vector<StepRecord>& steps)
 {
     out_ << "\nrun " << number << ": " << (result ? "true" : "false");
     if (counts_.cancelled) {
@@ -66,8 +80,10 @@ void SummaryPrinter::runFinished(int number, bool result,
          << lengthText(statistics.totalLength) << ", crossings " << lastStatistics_.crossingCount
          << " -> " << statistics.crossingCount << '\n';
     printCounts();
+    printMoves(nets);
     printSteps(steps);
     lastStatistics_ = statistics;
+    lastNets_ = nets;
 }
 
 void SummaryPrinter::printCounts() const
@@ -77,50 +93,53 @@ void SummaryPrinter::printCounts() const
          << " undone\n";
     if (counts_.unusedPointPass) {
         out_ << "  unused-point pass ran";
-        if (counts_.pointsAsked > 0) {
-            out_ << ": " << counts_.pointsRefused << " of " << counts_.pointsAsked
-                 << " unused points found unusable";
+        if (counts_.usableQuestions > 0) {
+            out_ << ": " << counts_.usableQuestions << " isPointUsable questions, "
+                 << counts_.unusableAnswers << " answered no (each of its rounds asks about "
+                 << "each unused point of each isDiffOnly group)";
         }
         out_ << '\n';
     }
+}
+
+void SummaryPrinter::printMoves(const ModelNets& nets) const
+{
+    std::string lines;
+    for (std::size_t index = 0; index < nets.size(); ++index) {
+        const std::vector<NetMove> moves = netMoves(lastNets_[index], nets[index]);
+        if (moves.empty()) {
+            continue;
+        }
+        lines += "    " + nets[index].component + ':';
+        const char* separator = " ";
+        for (const NetMove& move : moves) {
+            lines += separator + move.net + ' ' + pointList(move.left) + " -> " +
+                     pointList(move.reached);
+            separator = ", ";
+        }
+        lines += '\n';
+    }
+    out_ << "  nets on other points:" << (lines.empty() ? " none\n" : "\n" + lines);
 }
 
 void SummaryPrinter::printSteps(const std::vector<StepRecord>& steps)
 {
     std::size_t earlier = 0;
     std::size_t idle = 0;
-    std::vector<const StepRecord*> changing;
+    std::size_t changing = 0;
     for (const StepRecord& record : steps) {
         if (!printedSteps_.insert(record.step).second) {
             ++earlier;
-        } else if (!record.valid) {
-            ++idle;
         } else {
-            changing.push_back(&record);
+            ++(record.valid ? changing : idle);
         }
     }
-    out_ << "  steps recorded: " << changing.size() + idle;
+    out_ << "  steps recorded: " << changing + idle;
     if (idle > 0) {
         out_ << " (" << idle << " of them change nothing)";
     }
     if (earlier > 0) {
         out_ << ", and " << earlier << " kept from earlier runs";
-    }
-    out_ << '\n';
-    for (const StepRecord* record : changing) {
-        printChanges(*record);
-    }
-}
-
-void SummaryPrinter::printChanges(const StepRecord& record)
-{
-    out_ << "    " << record.component << ':';
-    const char* separator = " ";
-    for (const dtwst2::clientCommunication::NetChange& change : record.changes) {
-        out_ << separator << orPlaceholder(change.first, "(no net)") << ' '
-             << orPlaceholder(change.second.second, "(unnamed)") << " -> "
-             << orPlaceholder(change.second.first, "(unnamed)");
-        separator = ", ";
     }
     out_ << '\n';
 }
@@ -139,8 +158,8 @@ void SummaryPrinter::cancelPolled(bool answer)
 
 void SummaryPrinter::pointUsableAnswered(const std::string&, const std::string&, bool answer)
 {
-    ++counts_.pointsAsked;
-    counts_.pointsRefused += answer ? 0 : 1;
+    ++counts_.usableQuestions;
+    counts_.unusableAnswers += answer ? 0 : 1;
 }
 
 void SummaryPrinter::stepAllowedAnswered(const std::string&, const std::string&, bool answer)

@@ -10,17 +10,20 @@
 namespace detwist {
 
 // A summary for a person: per run its result, the length and crossings before and after, the
-// checker's work in counts, and the net changes of the steps the run recorded, "U1: D0 B2 ->
-// B5" for net D0 moving from point B2 to point B5.
+// checker's work in counts, the nets that end the run on other points, "U1: D0 B2 -> B5" for
+// net D0 moved from point B2 to point B5, read from the model before and after the run, and
+// the number of steps the run recorded. A step's changes read after the run would name the
+// nets its points hold at the end, not those it moved, so no step is shown by its changes.
 class SummaryPrinter : public RunReport {
 public:
     explicit SummaryPrinter(std::ostream& out);
 
     void modelBuilt(const ModelDescription& model,
-                    const dtwst2::data::SModelStatistics& statistics) override;
+                    const dtwst2::data::SModelStatistics& statistics,
+                    const ModelNets& nets) override;
     void runStarted(int number) override;
     void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
-                     const std::vector<StepRecord>& steps) override;
+                     const ModelNets& nets, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;
     void useCounterpartStepsAnswered(bool answer) override;
@@ -40,18 +43,21 @@ private:
         std::size_t stepsRefused = 0;
         std::size_t stepsApplied = 0;
         std::size_t stepsUndone = 0;
-        std::size_t pointsAsked = 0;
-        std::size_t pointsRefused = 0;
+        // isPointUsable questions and their no answers: the pass asks again in each round.
+        std::size_t usableQuestions = 0;
+        std::size_t unusableAnswers = 0;
         bool cancelled = false;
     };
 
     void printCounts() const;
-    // The steps new in this run; those that change nothing only by their number.
+    void printMoves(const ModelNets& nets) const;
+    // The number of steps new in this run, of those that change nothing and of those kept
+    // from earlier runs.
     void printSteps(const std::vector<StepRecord>& steps);
-    void printChanges(const StepRecord& record);
 
     std::ostream& out_;
     dtwst2::data::SModelStatistics lastStatistics_;
+    ModelNets lastNets_;
     RunCounts counts_;
     // The steps printed after earlier runs, kept alive so that none is taken for a new one.
     std::set<boost::shared_ptr<dtwst2::clientCommunication::IStep> > printedSteps_;

@@ -26,7 +26,7 @@ void TracePrinter::printStatistics(const dtwst2::data::SModelStatistics& statist
 }
 
 void TracePrinter::modelBuilt(const ModelDescription&,
-                              const dtwst2::data::SModelStatistics& statistics)
+                              const dtwst2::data::SModelStatistics& statistics, const ModelNets&)
 {
     printStatistics(statistics);
 }
@@ -38,7 +38,7 @@ void TracePrinter::runStarted(int number)
 
 void TracePrinter::runFinished(int number, bool result,
                                const dtwst2::data::SModelStatistics& statistics,
-                               const std::vector<StepRecord>& steps)
+                               const ModelNets&, const std::vector<StepRecord>& steps)
 {
     out_ << "result " << number << " -> " << (result ? "true" : "false") << '\n';
     printStatistics(statistics);

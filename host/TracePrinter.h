@@ -14,10 +14,11 @@ public:
     explicit TracePrinter(std::ostream& out);
 
     void modelBuilt(const ModelDescription& model,
-                    const dtwst2::data::SModelStatistics& statistics) override;
+                    const dtwst2::data::SModelStatistics& statistics,
+                    const ModelNets& nets) override;
     void runStarted(int number) override;
     void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
-                     const std::vector<StepRecord>& steps) override;
+                     const ModelNets& nets, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;
     void useCounterpartStepsAnswered(bool answer) override;

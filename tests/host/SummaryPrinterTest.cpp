@@ -30,9 +30,21 @@ dtwst2::data::SModelStatistics statistics(double length, std::uint32_t crossings
     return result;
 }
 
-// Each run shows its own statistics before and after, and only the steps it recorded; a step
-// that changes nothing is only counted.
-TEST(SummaryPrinter, ShowsEachRunsStatisticsAndItsOwnSteps)
+// "U1" with the points A1, A2, ... holding the nets in turn; "" is no net.
+detwist::ComponentNets componentNets(const std::string& component,
+                                     const std::vector<std::string>& nets)
+{
+    detwist::ComponentNets result{component, {}};
+    for (std::size_t index = 0; index < nets.size(); ++index) {
+        result.points.push_back({"A" + std::to_string(index + 1), nets[index]});
+    }
+    return result;
+}
+
+// Each run shows its own statistics before and after, the nets that end it on other points
+// and the number of steps it recorded, never their changes as read after the run. A net held
+// by several points names only the points it left and reached.
+TEST(SummaryPrinter, ShowsEachRunsStatisticsMovesAndStepCount)
 {
     std::ostringstream out;
     detwist::SummaryPrinter summary(out);
@@ -41,7 +53,11 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsAndItsOwnSteps)
     model.components.resize(2);
     model.connections.resize(1);
     model.runs.resize(2);
-    summary.modelBuilt(model, statistics(54, 3));
+    const detwist::ModelNets built = {componentNets("U1", {"N1", "N2", "", "GND", "GND", ""}),
+                                      componentNets("J1", {""})};
+    const detwist::ModelNets afterFirst = {componentNets("U1", {"N2", "N1", "", "", "GND", "GND"}),
+                                           componentNets("J1", {""})};
+    summary.modelBuilt(model, statistics(54, 3), built);
 
     boost::shared_ptr<detwist::testing::FakeStep> first(new detwist::testing::FakeStep("first"));
     boost::shared_ptr<detwist::testing::FakeStep> second(new detwist::testing::FakeStep("second"));
@@ -53,13 +69,15 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsAndItsOwnSteps)
     summary.stepAllowedAnswered("U1", "first", true);
     summary.stepAllowedAnswered("U1", "other", false);
     summary.stepApplied("U1", "first");
-    summary.runFinished(1, true, statistics(30, 0), {firstRecord});
+    summary.runFinished(1, true, statistics(30, 0), afterFirst, {firstRecord});
 
     summary.runStarted(2);
     summary.useUnusedPointsAnswered(true);
     summary.pointUsableAnswered("U1", "B6", false);
+    summary.pointUsableAnswered("U1", "B7", true);
+    summary.pointUsableAnswered("U1", "B6", false);
     summary.cancelPolled(true);
-    summary.runFinished(2, false, statistics(28, 0),
+    summary.runFinished(2, false, statistics(28, 0), afterFirst,
                         {firstRecord, record(second, {NetChange("N1", {"A2", "A1"})}),
                          record(idle, {NetChange("N1", {"A2", "A2"})}, false)});
 
@@ -70,15 +88,17 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsAndItsOwnSteps)
               "run 1: true\n"
               "  length 54 -> 30, crossings 3 -> 0\n"
               "  checker: 1 allowed, 1 refused; 1 applied, 0 undone\n"
+              "  nets on other points:\n"
+              "    U1: N1 A1 -> A2, N2 A2 -> A1, GND A4 -> A6\n"
               "  steps recorded: 1\n"
-              "    U1: N3 A3 -> A1, (no net) (unnamed) -> A3\n"
               "\n"
               "run 2: false (cancelled)\n"
               "  length 30 -> 28, crossings 0 -> 0\n"
               "  checker: 0 allowed, 0 refused; 0 applied, 0 undone\n"
-              "  unused-point pass ran: 1 of 1 unused points found unusable\n"
-              "  steps recorded: 2 (1 of them change nothing), and 1 kept from earlier runs\n"
-              "    U1: N1 A1 -> A2\n");
+              "  unused-point pass ran: 3 isPointUsable questions, 2 answered no (each of its "
+              "rounds asks about each unused point of each isDiffOnly group)\n"
+              "  nets on other points: none\n"
+              "  steps recorded: 2 (1 of them change nothing), and 1 kept from earlier runs\n");
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ TEST(TracePrinter, PrintsTheStepListWithEmptyFieldsQuoted)
     dtwst2::data::SModelStatistics statistics;
     statistics.totalLength = 1234.0;
     statistics.crossingCount = 7;
-    trace.modelBuilt(detwist::ModelDescription(), statistics);
+    trace.modelBuilt(detwist::ModelDescription(), statistics, {});
     trace.runStarted(2);
     trace.pointUsableAnswered("U1", "B6", false);
-    trace.runFinished(2, false, statistics,
+    trace.runFinished(2, false, statistics, {},
                       {record("CSimpleSwapStep: Processed S1: D0 A1 S2:  ",
                               {NetChange("D0", {"A1", ""}), NetChange("", {"", "A1"})}),
                        record("Fake", {})});

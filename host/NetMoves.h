@@ -1,0 +1,25 @@
+#ifndef HOST_NETMOVES_H
+#define HOST_NETMOVES_H
+
+#include "host/ModelNets.h"
+
+#include <string>
+#include <vector>
+
+namespace detwist {
+
+// A net that ends on other points than it began on: the points it left and the points it
+// reached, in file order. Of a net held by several points only those that changed are named.
+struct NetMove {
+    std::string net;
+    std::vector<std::string> left;
+    std::vector<std::string> reached;
+};
+
+// The moves of a component's nets from one reading to a later one of the same points, in the
+// order of the first point that changed; the empty net (no net) is no move.
+std::vector<NetMove> netMoves(const ComponentNets& before, const ComponentNets& after);
+
+}  // namespace detwist
+
+#endif
