@@ -2,9 +2,14 @@
 
 #include "host/NetMoves.h"
 
+#include <algorithm>
+
 namespace detwist {
 
 namespace {
+
+// A long list of moves goes on several lines, each headed by its component.
+const std::size_t movesPerLine = 8;
 
 std::string orPlaceholder(const std::string& text, const char* placeholder)
 {
@@ -107,17 +112,15 @@ void SummaryPrinter::printMoves(const ModelNets& nets) const
     std::string lines;
     for (std::size_t index = 0; index < nets.size(); ++index) {
         const std::vector<NetMove> moves = netMoves(lastNets_[index], nets[index]);
-        if (moves.empty()) {
-            continue;
+        for (std::size_t first = 0; first < moves.size(); first += movesPerLine) {
+            lines += "    " + nets[index].component + ':';
+            const std::size_t end = std::min(moves.size(), first + movesPerLine);
+            for (std::size_t move = first; move < end; ++move) {
+                lines += (move == first ? " " : ", ") + moves[move].net + ' ' +
+                         pointList(moves[move].left) + " -> " + pointList(moves[move].reached);
+            }
+            lines += '\n';
         }
-        lines += "    " + nets[index].component + ':';
-        const char* separator = " ";
-        for (const NetMove& move : moves) {
-            lines += separator + move.net + ' ' + pointList(move.left) + " -> " +
-                     pointList(move.reached);
-            separator = ", ";
-        }
-        lines += '\n';
     }
     out_ << "  nets on other points:" << (lines.empty() ? " none\n" : "\n" + lines);
 }
