@@ -1,7 +1,6 @@
 #include "host/RunReport.h"
 
 #include "host/StepText.h"
-#include "swapengine/interfaces/IComponent.h"
 
 #include <cmath>
 
@@ -13,8 +12,6 @@ std::vector<StepRecord> readSteps(const dtwst2::StepList& steps)
     for (const boost::shared_ptr<dtwst2::clientCommunication::IStep>& step : steps) {
         StepRecord record;
         record.step = step;
-        const dtwst2::data::IComponent* component = step->getComponent();
-        record.component = component != nullptr ? component->getName() : "";
         record.valid = step->isValid();
         record.text = stepText(*step);
         step->getChanges(record.changes, false);

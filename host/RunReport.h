@@ -17,15 +17,13 @@ namespace detwist {
 // One entry of the engine's step list as the host read it after a run.
 struct StepRecord {
     boost::shared_ptr<dtwst2::clientCommunication::IStep> step;
-    std::string component;
     // False for a step that changes nothing, such as a point exchanged with itself.
     bool valid = false;
     std::string text;
     std::vector<dtwst2::clientCommunication::NetChange> changes;
 };
 
-// Reads each step's component, validity, text and net changes (getChanges(changes, false)),
-// in order.
+// Reads each step's validity, text and net changes (getChanges(changes, false)), in order.
 std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
 
 // A total length, a sum of whole lengths, as an integer: 412.0 => "412".

@@ -27,7 +27,7 @@ std::string counted(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// "B2 B5": the points of a move, each filed key once.
+// "B2 B5": the keys of a move's points, in file order.
 std::string pointList(const std::vector<std::string>& points)
 {
     std::string list;

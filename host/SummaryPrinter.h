@@ -59,7 +59,7 @@ private:
     dtwst2::data::SModelStatistics lastStatistics_;
     ModelNets lastNets_;
     RunCounts counts_;
-    // The steps printed after earlier runs, kept alive so that none is taken for a new one.
+    // The steps counted after earlier runs, kept alive so that none is taken for a new one.
     std::set<boost::shared_ptr<dtwst2::clientCommunication::IStep> > printedSteps_;
 };
 

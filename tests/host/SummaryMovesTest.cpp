@@ -42,6 +42,13 @@ public:
     std::vector<ModelNets> readings;
 };
 
+std::string summaryOf(const detwist::ModelDescription& model)
+{
+    RecordingSummary summary;
+    detwist::runModel(model, summary);
+    return summary.out.str();
+}
+
 // The nets of the file's points: an index counts the non-empty names of the table only.
 ModelNets describedNets(const detwist::ModelDescription& model)
 {
@@ -231,13 +238,30 @@ TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfEveryExample)
 // The moves checked by hand against the trace: D1 began on B3 and ends on B7.
 TEST(SummaryMoves, ShowsTheTrueMovesOfTheFpgaBank)
 {
-    RecordingSummary summary;
-    detwist::runModel(detwist::readModelFile(DETWIST_EXAMPLES "/fpga-bank.json"), summary);
-    EXPECT_NE(summary.out.str().find("\n    U1: D0 B2 -> B11, D1 B3 -> B7, D3 B5 -> B3, D2 B4 -> "
-                                     "B9, DIFF_P B9 -> B5, DIFF_N B10 -> B6, D4 B8 -> B10, D5 "
-                                     "B11 -> B8\n"),
+    const std::string summary =
+        summaryOf(detwist::readModelFile(DETWIST_EXAMPLES "/fpga-bank.json"));
+    EXPECT_NE(summary.find("\n    U1: D0 B2 -> B11, D1 B3 -> B7, D3 B5 -> B3, D2 B4 -> B9, DIFF_P "
+                           "B9 -> B5, DIFF_N B10 -> B6, D4 B8 -> B10, D5 B11 -> B8\n"),
               std::string::npos)
-        << summary.out.str();
+        << summary;
+}
+
+// GND on A1 and A2 crosses N1; the exchange of A1 and A3 moves GND off A1 only.
+TEST(SummaryMoves, NamesOfASharedNetOnlyThePointsItLeftAndReached)
+{
+    const detwist::ModelDescription model = detwist::readModel(R"({"components": [
+        {"name": "U1", "nets": ["GND", "N1"],
+         "points": [{"name": "A1", "x": 0, "y": 0, "net": "GND"},
+                    {"name": "A2", "x": 10, "y": 0, "net": "GND"},
+                    {"name": "A3", "x": 20, "y": 0, "net": "N1"}]},
+        {"name": "J1", "points": [{"name": "1", "x": 0, "y": 50}, {"name": "2", "x": 10, "y": 50},
+                                  {"name": "3", "x": 20, "y": 50}]}],
+      "connections": [[["U1", "A1"], ["J1", "3"]], [["U1", "A2"], ["J1", "2"]],
+                      [["U1", "A3"], ["J1", "1"]]],
+      "runs": [{"requests": {"U1": [{"points": ["A1", "A2", "A3"]}]}}]})");
+    EXPECT_EQ(checkMoves(model), 2u);
+    const std::string summary = summaryOf(model);
+    EXPECT_NE(summary.find("\n    U1: GND A1 -> A3, N1 A3 -> A1\n"), std::string::npos) << summary;
 }
 
 TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfGeneratedModels)

@@ -16,7 +16,6 @@ detwist::StepRecord record(const boost::shared_ptr<detwist::testing::FakeStep>& 
     detwist::StepRecord result;
     result.step = step;
     result.valid = valid;
-    result.component = "U1";
     result.text = step->toString();
     result.changes = std::move(changes);
     return result;

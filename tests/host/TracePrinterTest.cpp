@@ -14,7 +14,6 @@ detwist::StepRecord record(const std::string& text, std::vector<NetChange> chang
 {
     detwist::StepRecord step;
     step.step.reset(new detwist::testing::FakeStep(text));
-    step.component = "U1";
     step.text = text;
     step.changes = std::move(changes);
     return step;
