@@ -100,8 +100,8 @@ void SummaryPrinter::printCounts() const
         out_ << "  unused-point pass ran";
         if (counts_.usableQuestions > 0) {
             out_ << ": " << counts_.usableQuestions << " isPointUsable questions, "
-                 << counts_.unusableAnswers << " answered no (each of its rounds asks about "
-                 << "each unused point of each isDiffOnly group)";
+                 << counts_.unusableAnswers << " answered no (each round asks about every "
+                 << "unused point, per isDiffOnly group)";
         }
         out_ << '\n';
     }

@@ -94,8 +94,8 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsMovesAndStepCount)
               "run 2: false (cancelled)\n"
               "  length 30 -> 28, crossings 0 -> 0\n"
               "  checker: 0 allowed, 0 refused; 0 applied, 0 undone\n"
-              "  unused-point pass ran: 3 isPointUsable questions, 2 answered no (each of its "
-              "rounds asks about each unused point of each isDiffOnly group)\n"
+              "  unused-point pass ran: 3 isPointUsable questions, 2 answered no (each round asks "
+              "about every unused point, per isDiffOnly group)\n"
               "  nets on other points: none\n"
               "  steps recorded: 2 (1 of them change nothing), and 1 kept from earlier runs\n");
 }
