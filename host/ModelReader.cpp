@@ -250,21 +250,18 @@ public:
                component.name + "'";
     }
 
-    // Why the engine skips a request for the point name of the component, which selects points
-    // by name; a point without a name is known only by its generated key. Nothing when a point
-    // bears the name.
+    // Why the engine skips a request for the point name of the component; nothing when a
+    // point bears that name. The engine selects points by name: a name is borne by the point
+    // filed under it, the empty name by the first point without one, filed as "!Z0".
     std::optional<std::string> skippedPointFault(std::size_t index, const std::string& name) const
     {
         const ComponentDescription& component = descriptions_[index];
-        const auto found = keys_[index].find(name);
-        const bool borne = name.empty()
-            ? std::any_of(component.points.begin(), component.points.end(),
-                          [](const PointDescription& point) { return point.name.empty(); })
-            : found != keys_[index].end() && component.points[found->second].name == name;
-        if (borne) {
+        const PointKeys& keys = keys_[index];
+        const auto found = keys.find(name.empty() ? generatedKeyPrefix + std::string("0") : name);
+        if (found != keys.end() && component.points[found->second].name == name) {
             return std::nullopt;
         }
-        if (found != keys_[index].end()) {
+        if (found != keys.end() && !name.empty()) {
             return "point '" + name + "' of component '" + component.name +
                    "' has no name, and requests select points by name";
         }

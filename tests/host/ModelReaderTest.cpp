@@ -311,12 +311,15 @@ TEST(ModelReader, WarnsOfEachRequestedNameTheEngineSkips)
 {
     const ModelDescription model = readModel(R"({"components": [
         {"name": "J1", "points": [{"name": "1", "x": 0, "y": 0}]},
+        {"name": "K1", "points": [{"name": "!Z0", "x": 0, "y": 0}]},
         {"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0}, {"x": 0, "y": 0},
                                   {"name": "!Z5", "x": 0, "y": 0}]}],
-      "runs": [{"requests": {"U1": [{"points": ["A1", "B99", "!Z0", "", "!Z5"]}]}},
+      "runs": [{"requests": {"U1": [{"points": ["A1", "B99", "!Z0", "", "!Z5"]}],
+                             "K1": [{"points": ["!Z0", ""]}]}},
                {"requests": {"U9": [{"points": ["A1"]}],
                              "J1": [{"points": ["1", "", "2\n"]}]}}]})");
     const std::vector<std::string> expected = {
+        "runs[0].requests.K1[0].points[1]: warning: component 'K1' has no point '' (skipped)",
         "runs[0].requests.U1[0].points[1]: warning: component 'U1' has no point 'B99' (skipped)",
         "runs[0].requests.U1[0].points[2]: warning: point '!Z0' of component 'U1' has no name, "
         "and requests select points by name (skipped)",
