@@ -118,38 +118,44 @@ std::string withoutExceptionId(const std::string& message)
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
-// JSON allows no raw NUL byte, and the parser would take one for the end of the text and
-// silently drop whatever follows it.
-void refuseNulByte(const std::string& text)
+// "line 2, column 1" of the byte at offset in text.
+std::string positionOf(const std::string& text, std::size_t offset)
 {
-    const std::size_t nul = text.find('\0');
-    if (nul == std::string::npos) {
-        return;
-    }
-    const std::size_t lineStart = text.rfind('\n', nul) + 1;  // 0 when there is no earlier line
+    const std::size_t lineStart = text.rfind('\n', offset) + 1;  // 0 when there is no earlier line
     const std::size_t line = 1 + static_cast<std::size_t>(
                                      std::count(text.begin(), text.begin() + lineStart, '\n'));
-    throw ModelError("line " + std::to_string(line) + ", column " +
-                     std::to_string(nul - lineStart + 1) + ": not JSON: a NUL byte");
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
 }  // namespace
 
 nlohmann::json parseJsonDocument(const std::string& text)
 {
-    refuseNulByte(text);
+    // JSON allows no raw NUL byte, and the parser would take one for the end of the text and
+    // silently drop whatever follows it. So only the text before the first NUL is parsed: a
+    // fault found in it comes first, one at its end (an unfinished value) is the NUL's.
+    const std::size_t nul = text.find('\0');
+    const std::size_t end = nul == std::string::npos ? text.size() : nul;
     PlaceTracker tracker;
+    nlohmann::json document;
     try {
-        return nlohmann::json::parse(
-            text, [&tracker](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        document = nlohmann::json::parse(
+            text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
+            [&tracker](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
                 return tracker.onEvent(event, parsed);
             });
     } catch (const nlohmann::json::parse_error& error) {
-        throw ModelError(describeParseError(error));
+        if (nul == std::string::npos || error.byte <= end) {
+            throw ModelError(describeParseError(error));
+        }
     } catch (const nlohmann::json::out_of_range& error) {
         // A number beyond the range of a double, such as 1e400.
         throw ModelError(tracker.valuePlace() + ": " + withoutExceptionId(error.what()));
     }
+    if (nul != std::string::npos) {
+        throw ModelError(positionOf(text, nul) + ": not JSON: a NUL byte");
+    }
+    return document;
 }
 
 }  // namespace detwist

@@ -3,6 +3,7 @@
 #include "host/ModelError.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace detwist {
@@ -22,15 +23,27 @@ JsonNode::JsonNode(const nlohmann::json& value, std::string place)
 {
 }
 
+std::string JsonNode::placed(const std::string& text) const
+{
+    return (place_.empty() ? std::string("top level") : place_) + ": " + text;
+}
+
 void JsonNode::fail(const std::string& fault) const
 {
-    throw ModelError((place_.empty() ? std::string("top level") : place_) + ": " + fault);
+    throw ModelError(placed(fault));
 }
 
 void JsonNode::expectType(bool matches, const char* expected) const
 {
     if (!matches) {
         fail(std::string("expected ") + expected + ", found " + value_->type_name());
+    }
+}
+
+void JsonNode::expectWholeNumber() const
+{
+    if (value_->is_number_float()) {
+        fail("expected an integer, found a number with a fraction or an exponent");
     }
 }
 
@@ -107,25 +120,59 @@ bool JsonNode::asBool() const
     return value_->get<bool>();
 }
 
+std::string JsonNode::asName() const
+{
+    const std::string name = asString();
+    const auto control = std::find_if(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (control != name.end()) {
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));
+        fail(std::string("a name must not hold a control character (") + code + ")");
+    }
+    return name;
+}
+
 int JsonNode::asInt32() const
 {
-    expectType(value_->is_number_integer(), "an integer");
+    expectType(value_->is_number(), "an integer");
+    const int least = std::numeric_limits<int>::min();
+    const int greatest = std::numeric_limits<int>::max();
     const bool fits = value_->is_number_unsigned()
-        ? value_->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-        : value_->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-              value_->get<std::int64_t>() <= std::numeric_limits<int>::max();
+        ? value_->get<std::uint64_t>() <= std::uint64_t(greatest)
+        : value_->is_number_integer()
+        ? value_->get<std::int64_t>() >= least && value_->get<std::int64_t>() <= greatest
+        : value_->get<double>() >= least && value_->get<double>() <= greatest;
     if (!fits) {
         fail(value_->dump() + " is outside the signed 32-bit range");
     }
+    expectWholeNumber();
     return static_cast<int>(value_->get<std::int64_t>());
 }
 
 std::uint64_t JsonNode::asCount(std::uint64_t minimum) const
 {
-    expectType(value_->is_number_integer(), "an integer");
-    if (!value_->is_number_unsigned() || value_->get<std::uint64_t>() < minimum) {
+    expectType(value_->is_number(), "an integer");
+    // The parser reads a non-negative integer as unsigned, and -0 as a signed 0.
+    bool below = false;
+    if (value_->is_number_unsigned()) {
+        below = value_->get<std::uint64_t>() < minimum;
+    } else if (value_->is_number_integer()) {
+        below = value_->get<std::int64_t>() < 0 || minimum > 0;
+    } else {
+        below = value_->get<double>() < double(minimum);
+    }
+    if (below) {
         fail(value_->dump() + " is below the least value " + std::to_string(minimum));
     }
+    // 2^64, where a number the parser read as a float leaves the range of the count.
+    const double beyondCounts = 18446744073709551616.0;
+    if (value_->is_number_float() && value_->get<double>() >= beyondCounts) {
+        fail(value_->dump() + " is above the greatest value " +
+             std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    }
+    expectWholeNumber();
     return value_->get<std::uint64_t>();
 }
 

@@ -25,7 +25,9 @@ public:
     JsonNode(const nlohmann::json& value, std::string place);
 
     const std::string& place() const { return place_; }
-    // Throws "place: fault"; the top of the file is called "top level".
+    // "place: text"; the top of the file is called "top level".
+    std::string placed(const std::string& text) const;
+    // Throws placed(fault).
     [[noreturn]] void fail(const std::string& fault) const;
 
     // An object whose member names are all among known.
@@ -41,15 +43,21 @@ public:
 
     bool isString() const { return value_->is_string(); }
     std::string asString() const;
+    // A string without control characters (below U+0020, and U+007F), which would break an
+    // output line in two.
+    std::string asName() const;
     bool asBool() const;
-    // An integer in the signed 32-bit range.
+    // An integer in the signed 32-bit range; a number beyond it, or written with a fraction or
+    // an exponent (1.0, 1e3), is refused with what is wrong.
     int asInt32() const;
-    // An integer of at least minimum.
+    // An integer of at least minimum, below 2^64.
     std::uint64_t asCount(std::uint64_t minimum) const;
     double asNumber() const;
 
 private:
     void expectType(bool matches, const char* expected) const;
+    // A number that the parser read as an integer.
+    void expectWholeNumber() const;
 
     const nlohmann::json* value_;
     std::string place_;

@@ -85,6 +85,9 @@ struct ModelDescription {
     std::vector<ComponentDescription> components;
     std::vector<ConnectionDescription> connections;
     std::vector<RunDescription> runs;
+    // "runs[0].requests.U9: warning: no component 'U9' (skipped)": each name of the requests
+    // that the engine skips, in file order, which the caller tells with the file's name.
+    std::vector<std::string> warnings;
 };
 
 }  // namespace detwist

@@ -21,11 +21,11 @@ typedef std::map<std::string, std::size_t> PointKeys;
 
 const char* const generatedKeyPrefix = "!Z";
 
-std::vector<std::string> readStrings(const JsonNode& node)
+std::vector<std::string> readNames(const JsonNode& node)
 {
     std::vector<std::string> result;
     for (const JsonNode& element : node.elements()) {
-        result.push_back(element.asString());
+        result.push_back(element.asName());
     }
     return result;
 }
@@ -84,7 +84,7 @@ PointDescription readPoint(const JsonNode& node, const std::vector<std::string>&
     PointDescription point;
     const std::optional<JsonNode> name = node.optionalMember("name");
     point.named = name.has_value();
-    point.name = name ? name->asString() : "";
+    point.name = name ? name->asName() : "";
     point.key = point.name.empty() ? generatedKeyPrefix + std::to_string(generatedCount++)
                                    : point.name;
     point.x = node.member("x").asInt32();
@@ -186,9 +186,9 @@ ComponentDescription readComponent(const JsonNode& node, PointKeys& keys)
 {
     node.expectObject({"name", "nets", "points", "pairs", "checker"});
     ComponentDescription component;
-    component.name = node.member("name").asString();
+    component.name = node.member("name").asName();
     if (const std::optional<JsonNode> nets = node.optionalMember("nets")) {
-        component.nets = readStrings(*nets);
+        component.nets = readNames(*nets);
     }
     if (const std::optional<JsonNode> points = node.optionalMember("points")) {
         readPoints(*points, component, keys);
@@ -202,14 +202,28 @@ ComponentDescription readComponent(const JsonNode& node, PointKeys& keys)
     return component;
 }
 
+// The components read so far, by name, with the keys under which each files its points.
 class ComponentIndex {
 public:
-    void add(const JsonNode& place, const std::string& name, PointKeys keys)
+    explicit ComponentIndex(const std::vector<ComponentDescription>& descriptions)
+        : descriptions_(descriptions)
     {
+    }
+
+    // The component last read, with its keys.
+    void addLast(const JsonNode& place, PointKeys keys)
+    {
+        const std::string& name = descriptions_.back().name;
         if (!indexByName_.emplace(name, keys_.size()).second) {
             place.fail("duplicate component name '" + name + "'");
         }
         keys_.push_back(std::move(keys));
+    }
+
+    std::optional<std::size_t> find(const std::string& name) const
+    {
+        const auto found = indexByName_.find(name);
+        return found == indexByName_.end() ? std::nullopt : std::optional(found->second);
     }
 
     // The end [component name, point key] of a connection.
@@ -218,17 +232,44 @@ public:
         const std::vector<JsonNode> parts = end.elements(2);
         const std::string componentName = parts[0].asString();
         const std::string key = parts[1].asString();
-        const auto component = indexByName_.find(componentName);
-        if (component == indexByName_.end()) {
+        const std::optional<std::size_t> component = find(componentName);
+        if (!component) {
             connection.fail("no component '" + componentName + "'");
         }
         ConnectionEnd result;
-        result.component = component->second;
-        result.point = findPoint(connection, componentName, keys_[component->second], key);
+        result.component = *component;
+        result.point = findPoint(connection, componentName, keys_[*component], key);
         return result;
     }
 
+    // "point 'A1' of component 'U1'"
+    std::string describe(const ConnectionEnd& end) const
+    {
+        const ComponentDescription& component = descriptions_[end.component];
+        return "point '" + component.points[end.point].key + "' of component '" +
+               component.name + "'";
+    }
+
+    // Why the engine skips a request for the point name of the component; nothing when a
+    // point bears that name. The engine selects points by name: a name is borne by the point
+    // filed under it, the empty name by the first point without one, filed as "!Z0".
+    std::optional<std::string> skippedPointFault(std::size_t index, const std::string& name) const
+    {
+        const ComponentDescription& component = descriptions_[index];
+        const PointKeys& keys = keys_[index];
+        const auto found = keys.find(name.empty() ? generatedKeyPrefix + std::string("0") : name);
+        if (found != keys.end() && component.points[found->second].name == name) {
+            return std::nullopt;
+        }
+        if (found != keys.end() && !name.empty()) {
+            return "point '" + name + "' of component '" + component.name +
+                   "' has no name, and requests select points by name";
+        }
+        return "component '" + component.name + "' has no point '" + name + "'";
+    }
+
 private:
+    const std::vector<ComponentDescription>& descriptions_;
     std::map<std::string, std::size_t> indexByName_;
     std::vector<PointKeys> keys_;
 };
@@ -242,6 +283,10 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
         ConnectionDescription connection;
         connection.first = components.findEnd(element, ends[0]);
         connection.second = components.findEnd(element, ends[1]);
+        if (connection.first.component == connection.second.component &&
+            connection.first.point == connection.second.point) {
+            element.fail("connects " + components.describe(connection.first) + " to itself");
+        }
         connections.push_back(connection);
     }
     return connections;
@@ -253,26 +298,42 @@ bool readOptionalFlag(const JsonNode& owner, const std::string& name)
     return flag && flag->asBool();
 }
 
-dtwst2::SGroupSpec readGroup(const JsonNode& node)
+// A group of points of the component, when the model has it: each name of it that the engine
+// will skip adds a warning.
+dtwst2::SGroupSpec readGroup(const JsonNode& node, const ComponentIndex& components,
+                             std::optional<std::size_t> component,
+                             std::vector<std::string>& warnings)
 {
     node.expectObject({"points", "isDiffOnly"});
     dtwst2::SGroupSpec group;
-    for (const std::string& name : readStrings(node.member("points"))) {
+    for (const JsonNode& element : node.member("points").elements()) {
+        const std::string name = element.asString();
         group.pointNames.insert(name);
+        const std::optional<std::string> fault =
+            component ? components.skippedPointFault(*component, name) : std::nullopt;
+        if (fault) {
+            warnings.push_back(element.placed("warning: " + *fault + " (skipped)"));
+        }
     }
     group.isDiffOnly = readOptionalFlag(node, "isDiffOnly");
     return group;
 }
 
-RunDescription readRun(const JsonNode& node)
+RunDescription readRun(const JsonNode& node, const ComponentIndex& components,
+                       std::vector<std::string>& warnings)
 {
     node.expectObject({"requests", "useUnusedPoints", "useCounterpartSteps", "cancelAfterPolls"});
     RunDescription run;
     if (const std::optional<JsonNode> requests = node.optionalMember("requests")) {
         for (const auto& [componentName, groups] : requests->members()) {
+            const std::optional<std::size_t> component = components.find(componentName);
+            if (!component) {
+                warnings.push_back(
+                    groups.placed("warning: no component '" + componentName + "' (skipped)"));
+            }
             std::vector<dtwst2::SGroupSpec>& specs = run.requests[componentName];
             for (const JsonNode& group : groups.elements()) {
-                specs.push_back(readGroup(group));
+                specs.push_back(readGroup(group, components, component, warnings));
             }
         }
     }
@@ -306,23 +367,23 @@ ModelDescription readModel(const std::string& text)
 
     ModelDescription model;
     if (const std::optional<JsonNode> name = top.optionalMember("model")) {
-        model.name = name->asString();
+        model.name = name->asName();
     }
     if (const std::optional<JsonNode> flavour = top.optionalMember("flavour")) {
         model.flavour = readFlavour(*flavour);
     }
-    ComponentIndex components;
+    ComponentIndex components(model.components);
     for (const JsonNode& element : top.member("components").elements()) {
         PointKeys keys;
         model.components.push_back(readComponent(element, keys));
-        components.add(element.member("name"), model.components.back().name, std::move(keys));
+        components.addLast(element.member("name"), std::move(keys));
     }
     if (const std::optional<JsonNode> connections = top.optionalMember("connections")) {
         model.connections = readConnections(*connections, components);
     }
     if (const std::optional<JsonNode> runs = top.optionalMember("runs")) {
         for (const JsonNode& element : runs->elements()) {
-            model.runs.push_back(readRun(element));
+            model.runs.push_back(readRun(element, components, model.warnings));
         }
     }
     return model;

@@ -2,6 +2,7 @@
 // factories, runs the engine once per entry of its runs and prints a summary, or with
 // --trace the exact record of every callback and of the step lists. detwist --help (or -h)
 // prints the usage.
+#include "host/CheckedOutput.h"
 #include "host/ModelError.h"
 #include "host/ModelReader.h"
 #include "host/ModelRunner.h"
@@ -9,12 +10,17 @@
 #include "host/TracePrinter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
+const int failedStatus = 1;
 const int refusedStatus = 2;
 const char* const usage =
     "usage: detwist [--trace] MODEL.json\n"
@@ -24,7 +30,7 @@ const char* const usage =
 struct Arguments {
     bool help = false;
     bool trace = false;
-    std::string modelPath;
+    std::optional<std::string> modelPath;
 };
 
 bool isHelp(const char* argument)
@@ -32,58 +38,117 @@ bool isHelp(const char* argument)
     return std::string(argument) == "--help" || std::string(argument) == "-h";
 }
 
-bool parseArguments(int argc, char** argv, Arguments& arguments)
+// The fault of the command line, "unknown option '--bogus'"; empty when it is right.
+std::string parseArguments(int argc, char** argv, Arguments& arguments)
 {
     if (std::any_of(argv + 1, argv + argc, isHelp)) {
         arguments.help = true;
-        return true;
+        return "";
     }
-    int next = 1;
-    if (next < argc && std::string(argv[next]) == "--trace") {
-        arguments.trace = true;
-        ++next;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--trace" && arguments.modelPath) {
+            return "option '--trace' after the model file";
+        }
+        if (argument == "--trace" && arguments.trace) {
+            return "option '--trace' given twice";
+        }
+        if (argument == "--trace") {
+            arguments.trace = true;
+        } else if (argument.rfind('-', 0) == 0) {
+            return "unknown option '" + argument + "'";
+        } else if (arguments.modelPath) {
+            return "more than one model file: '" + *arguments.modelPath + "', '" + argument + "'";
+        } else {
+            arguments.modelPath = argument;
+        }
     }
-    if (next + 1 != argc || std::string(argv[next]).rfind("--", 0) == 0) {
-        return false;
+    return arguments.modelPath ? "" : "no model file given";
+}
+
+// The line with each control character written as in JSON ("\n", "\u001b"), so that a name
+// or a path that holds one still prints as one line.
+std::string printable(const std::string& line)
+{
+    std::string result;
+    for (const char c : line) {
+        const unsigned code = static_cast<unsigned char>(c);
+        if (code >= 0x20 && code != 0x7f) {
+            result += c;
+        } else if (c == '\n') {
+            result += "\\n";
+        } else if (c == '\t') {
+            result += "\\t";
+        } else if (c == '\r') {
+            result += "\\r";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            result += escaped;
+        }
     }
-    arguments.modelPath = argv[next];
-    return true;
+    return result;
+}
+
+void printError(const std::string& line)
+{
+    std::cerr << printable(line) << '\n';
+}
+
+// Exits through main's return value: a run whose output was lost is a failed run.
+int outputStatus(std::ostream& out, const detwist::CheckedOutput& output)
+{
+    out.flush();
+    if (!output.failed()) {
+        return 0;
+    }
+    printError(std::string("detwist: cannot write the output") +
+               (output.error() != 0 ? std::string(": ") + std::strerror(output.error()) : ""));
+    return failedStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    detwist::CheckedOutput output(stdout);
+    std::ostream out(&output);
+
     Arguments arguments;
-    if (!parseArguments(argc, argv, arguments)) {
+    const std::string fault = parseArguments(argc, argv, arguments);
+    if (!fault.empty()) {
+        printError("detwist: " + fault);
         std::cerr << usage;
         return refusedStatus;
     }
     if (arguments.help) {
-        std::cout << usage;
-        return std::cout.flush() ? 0 : 1;
+        out << usage;
+        return outputStatus(out, output);
     }
 
+    const std::string& path = *arguments.modelPath;
     detwist::ModelDescription model;
     try {
-        model = detwist::readModelFile(arguments.modelPath);
+        model = detwist::readModelFile(path);
     } catch (const detwist::ModelError& error) {
-        std::cerr << arguments.modelPath << ": " << error.what() << '\n';
+        printError(path + ": " + error.what());
         return refusedStatus;
+    }
+    for (const std::string& warning : model.warnings) {
+        printError(path + ": " + warning);
     }
 
     try {
         if (arguments.trace) {
-            detwist::TracePrinter printer(std::cout);
+            detwist::TracePrinter printer(out);
             detwist::runModel(model, printer);
         } else {
-            detwist::SummaryPrinter printer(std::cout);
+            detwist::SummaryPrinter printer(out);
             detwist::runModel(model, printer);
         }
     } catch (const std::exception& error) {
-        std::cerr << "detwist: " << error.what() << '\n';
-        return 1;
+        printError(std::string("detwist: ") + error.what());
+        return failedStatus;
     }
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return outputStatus(out, output);
 }

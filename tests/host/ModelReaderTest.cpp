@@ -55,6 +55,13 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "line 2, column 1: not JSON: a NUL byte"},
         {"NUL followed by more text", std::string("{\"components\": []}  ") + '\0' + "garbage",
          "line 1, column 21: not JSON: a NUL byte"},
+        {"syntax error before a NUL", std::string("{,\n") + '\0',
+         "line 1, column 2: not JSON: syntax error while parsing object key - unexpected ','; "
+         "expected string literal"},
+        {"duplicate field before a NUL", std::string(R"({"a": 1, "a": 2)") + '\0' + "}",
+         "top level: duplicate field 'a'"},
+        {"NUL cutting a literal short", std::string(R"({"a": tru)") + '\0' + "e}",
+         "line 1, column 10: not JSON: a NUL byte"},
         {"NUL inside a string",
          std::string("{\"components\": [\n  {\"name\": \"U") + '\0' + "\"}]}",
          "line 2, column 14: not JSON: a NUL byte"},
@@ -71,9 +78,27 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "flavour: unknown flavour 'asic' (expected \"fpga\" or \"kxb\")"},
         {"mistyped name", R"({"components": [{"name": 7}]})",
          "components[0].name: expected a string, found number"},
-        {"coordinate not an integer",
-         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 1.5, "y": 0}]}]})",
-         "components[0].points[0].x: expected an integer, found number"},
+        {"coordinate with a fraction", replaced(modelWith(""), "\"x\": 10", "\"x\": 1.5"),
+         "components[0].points[1].x: expected an integer, found a number with a fraction or an "
+         "exponent"},
+        {"integral coordinate with a fraction", replaced(modelWith(""), "\"x\": 10", "\"x\": 1.0"),
+         "components[0].points[1].x: expected an integer, found a number with a fraction or an "
+         "exponent"},
+        {"coordinate with an exponent", replaced(modelWith(""), "\"x\": 10", "\"x\": 1e3"),
+         "components[0].points[1].x: expected an integer, found a number with a fraction or an "
+         "exponent"},
+        {"coordinate with an exponent beyond the range",
+         replaced(modelWith(""), "\"x\": 10", "\"x\": -1e20"),
+         "components[0].points[1].x: -1e+20 is outside the signed 32-bit range"},
+        {"coordinate beyond 64 bits",
+         replaced(modelWith(""), "\"x\": 10", "\"x\": 18446744073709551616"),
+         "components[0].points[1].x: 1.8446744073709552e+19 is outside the signed 32-bit range"},
+        {"coordinate below the range", replaced(modelWith(""), "\"x\": 10", "\"x\": -2147483649"),
+         "components[0].points[1].x: -2147483649 is outside the signed 32-bit range"},
+        {"net index with a fraction",
+         replaced(modelWith(""), "\"x\": 10", "\"x\": 10, \"net\": -1.0"),
+         "components[0].points[1].net: expected an integer, found a number with a fraction or an "
+         "exponent"},
         {"coordinate out of range",
          R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0, "y": 2147483648}]}]})",
          "components[0].points[0].y: 2147483648 is outside the signed 32-bit range"},
@@ -94,6 +119,16 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
         {"net on an unnamed point",
          R"({"components": [{"name": "U1", "nets": ["A"], "points": [{"x": 0, "y": 0, "net": 0}]}]})",
          "components[0].points[0]: a point without a name cannot have a net"},
+        {"control character in a net name",
+         R"({"components": [{"name": "U1", "nets": ["D1", "D 0\nstep 99: fake"]}]})",
+         "components[0].nets[1]: a name must not hold a control character (U+000A)"},
+        {"control character in a point name", replaced(modelWith(""), "\"A2\"", "\"A\\t2\""),
+         "components[0].points[1].name: a name must not hold a control character (U+0009)"},
+        {"control character in a component name",
+         replaced(modelWith(""), "\"U1\"", "\"U\\u001b1\""),
+         "components[0].name: a name must not hold a control character (U+001B)"},
+        {"delete character in the model name", R"({"model": "b\u007f", "components": []})",
+         "model: a name must not hold a control character (U+007F)"},
         {"duplicate point name", replaced(modelWith(""), "\"A4\"", "\"A2\""),
          "components[0].points[3]: duplicate point key 'A2'"},
         {"name taken by a later unnamed point", replaced(modelWith(""), "\"A1\"", "\"!Z0\""),
@@ -124,6 +159,17 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "components[0].checker.partners.A1[0]: expected an array of 2 elements, found 1"},
         {"refuseHash zero", modelWith(R"(, "checker": {"refuseHash": 0})"),
          "components[0].checker.refuseHash: 0 is below the least value 1"},
+        {"refuseHash minus zero", modelWith(R"(, "checker": {"refuseHash": -0})"),
+         "components[0].checker.refuseHash: 0 is below the least value 1"},
+        {"refuseHash with a fraction", modelWith(R"(, "checker": {"refuseHash": 2.5})"),
+         "components[0].checker.refuseHash: expected an integer, found a number with a fraction "
+         "or an exponent"},
+        {"refuseHash beyond 64 bits", modelWith(R"(, "checker": {"refuseHash": 1e20})"),
+         "components[0].checker.refuseHash: 1e+20 is above the greatest value "
+         "18446744073709551615"},
+        {"refuseHash at 2^64", modelWith(R"(, "checker": {"refuseHash": 18446744073709551616})"),
+         "components[0].checker.refuseHash: 1.8446744073709552e+19 is above the greatest value "
+         "18446744073709551615"},
         {"unknown checker field", modelWith(R"(, "checker": {"lockd": []})"),
          "components[0].checker: unknown field 'lockd'"},
         {"connection component unknown",
@@ -133,10 +179,22 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "connections[0]: component 'U1' has no point 'A9'"},
         {"connection with one end", modelWith("", R"(, "connections": [[["U1", "A1"]]])"),
          "connections[0]: expected an array of 2 elements, found 1"},
+        {"connection from a point to itself",
+         modelWith("", R"(, "connections": [[["U1", "A1"], ["U1", "A2"]],
+                                            [["U1", "A4"], ["U1", "A4"]]])"),
+         "connections[1]: connects point 'A4' of component 'U1' to itself"},
+        {"connection from an unnamed point to itself",
+         modelWith("", R"(, "connections": [[["U1", "!Z0"], ["U1", "!Z0"]]])"),
+         "connections[0]: connects point '!Z0' of component 'U1' to itself"},
         {"connection end mistyped", modelWith("", R"(, "connections": [[["U1", 1], ["U1", "A2"]]])"),
          "connections[0][0][1]: expected a string, found number"},
         {"cancelAfterPolls negative", modelWith("", R"(, "runs": [{"cancelAfterPolls": -1}])"),
          "runs[0].cancelAfterPolls: -1 is below the least value 0"},
+        {"cancelAfterPolls negative with a fraction",
+         modelWith("", R"(, "runs": [{"cancelAfterPolls": -0.5}])"),
+         "runs[0].cancelAfterPolls: -0.5 is below the least value 0"},
+        {"cancelAfterPolls minus zero", modelWith("", R"(, "runs": [{"cancelAfterPolls": -0}])"),
+         "accepted"},
         {"flag mistyped", modelWith("", R"(, "runs": [{"useUnusedPoints": 1}])"),
          "runs[0].useUnusedPoints: expected true or false, found number"},
         {"group points missing", modelWith("", R"(, "runs": [{"requests": {"U1": [{"isDiffOnly": true}]}}])"),
@@ -245,6 +303,36 @@ TEST(ModelReader, ReadsCheckerRulesConnectionsAndRuns)
     EXPECT_TRUE(run.options.useUnusedPoints);
     EXPECT_TRUE(run.options.useCounterpartSteps);
     EXPECT_EQ(*run.options.cancelAfterPolls, 0u);
+}
+
+// The engine skips what the requests name but the model lacks; the reader warns of each name,
+// at its place, and keeps it in the run, which the engine then runs as given.
+TEST(ModelReader, WarnsOfEachRequestedNameTheEngineSkips)
+{
+    const ModelDescription model = readModel(R"({"components": [
+        {"name": "J1", "points": [{"name": "1", "x": 0, "y": 0}]},
+        {"name": "K1", "points": [{"name": "!Z0", "x": 0, "y": 0}]},
+        {"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0}, {"x": 0, "y": 0},
+                                  {"name": "!Z5", "x": 0, "y": 0}]}],
+      "runs": [{"requests": {"U1": [{"points": ["A1", "B99", "!Z0", "", "!Z5"]}],
+                             "K1": [{"points": ["!Z0", ""]}]}},
+               {"requests": {"U9": [{"points": ["A1"]}],
+                             "J1": [{"points": ["1", "", "2\n"]}]}}]})");
+    const std::vector<std::string> expected = {
+        "runs[0].requests.K1[0].points[1]: warning: component 'K1' has no point '' (skipped)",
+        "runs[0].requests.U1[0].points[1]: warning: component 'U1' has no point 'B99' (skipped)",
+        "runs[0].requests.U1[0].points[2]: warning: point '!Z0' of component 'U1' has no name, "
+        "and requests select points by name (skipped)",
+        "runs[1].requests.J1[0].points[1]: warning: component 'J1' has no point '' (skipped)",
+        "runs[1].requests.J1[0].points[2]: warning: component 'J1' has no point '2\n' (skipped)",
+        "runs[1].requests.U9: warning: no component 'U9' (skipped)",
+    };
+    EXPECT_EQ(model.warnings, expected);
+    EXPECT_EQ(model.runs[0].requests.at("U1")[0].pointNames,
+              std::set<std::string>({"", "!Z0", "!Z5", "A1", "B99"}));
+    EXPECT_EQ(model.runs[1].requests.at("U9").size(), 1u);
+    const std::string known = R"(, "runs": [{"requests": {"U1": [{"points": ["A1", "A4"]}]}}])";
+    EXPECT_TRUE(readModel(modelWith("", known)).warnings.empty());
 }
 
 // Deep nesting is refused at its place, without the reader keeping a place text per level.

@@ -70,9 +70,10 @@ protected:
         return path;
     }
 
-    Outcome run(const std::vector<std::string>& arguments)
+    // Runs the program with its standard output to a file in the directory, or to outPath.
+    Outcome run(const std::vector<std::string>& arguments, const std::string& outPath = "")
     {
-        const std::string out = directory + "/out";
+        const std::string out = outPath.empty() ? directory + "/out" : outPath;
         const std::string err = directory + "/err";
         std::string command = shellWord(DETWIST_PROGRAM);
         for (const std::string& argument : arguments) {
@@ -82,16 +83,23 @@ protected:
         Outcome outcome;
         const int status = std::system(command.c_str());
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = readFile(out);
+        outcome.out = outPath.empty() ? readFile(out) : "";
         outcome.err = readFile(err);
         return outcome;
     }
 
-    void expectTrace(const std::string& model, const std::string& trace)
+    // The trace, and on standard error the warnings, each after the model file's path.
+    void expectTrace(const std::string& model, const std::string& trace,
+                     const std::vector<std::string>& warnings = {})
     {
-        const Outcome outcome = run({"--trace", writeModel(model)});
+        const std::string path = writeModel(model);
+        const Outcome outcome = run({"--trace", path});
+        std::string err;
+        for (const std::string& warning : warnings) {
+            err += path + ": " + warning + "\n";
+        }
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.err, err);
         EXPECT_EQ(outcome.out, trace);
     }
 
@@ -236,16 +244,24 @@ TEST_F(DetwistProgram, TracesATinyModelAsWorkedOutByHand)
         const char* what;
         std::string model;
         const char* trace;
+        std::vector<std::string> warnings;
     } cases[] = {
-        {"untangled", tinyModel(), untangledTrace},
-        {"one point locked", tinyModel(R"(, "checker": {"locked": ["A3"]})"), lockedTrace},
-        {"KXB flavour", tinyModel("", "", "kxb"), kxbTrace},
+        {"untangled", tinyModel(), untangledTrace, {}},
+        {"one point locked", tinyModel(R"(, "checker": {"locked": ["A3"]})"), lockedTrace, {}},
+        {"KXB flavour", tinyModel("", "", "kxb"), kxbTrace, {}},
         {"cancelled at the second poll", tinyModel("", R"(, "cancelAfterPolls": 1)"),
-         cancelledTrace},
+         cancelledTrace, {}},
+        {"requests naming what the model lacks",
+         replaced(tinyModel(), R"("A3"]}]})", R"("B99", "A3", "B\u001b[2J"]}], "U9": []})"),
+         untangledTrace,
+         {"runs[0].requests.U1[0].points[2]: warning: component 'U1' has no point 'B99' (skipped)",
+          "runs[0].requests.U1[0].points[4]: warning: component 'U1' has no point "
+          "'B\\u001b[2J' (skipped)",
+          "runs[0].requests.U9: warning: no component 'U9' (skipped)"}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
-        expectTrace(row.model, row.trace);
+        expectTrace(row.model, row.trace, row.warnings);
     }
 }
 
@@ -436,6 +452,20 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
          ": components[0].checker.partners.A1[0][1]: component 'U1' has no point 'Z'\n"},
         {"unknown flavour", R"({"flavour": "FPGA", "components": []})",
          ": flavour: unknown flavour 'FPGA' (expected \"fpga\" or \"kxb\")\n"},
+        {"control character in a net name",
+         replaced(tinyModel(), "\"N2\", ", "\"D 0\\nstep 99: fake\", "),
+         ": components[0].nets[1]: a name must not hold a control character (U+000A)\n"},
+        {"control character in an unknown name, printed escaped",
+         replaced(tinyModel(), "\"3\"]]", "\"3\\n\\t\\u0007\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\n\\t\\u0007'\n"},
+        {"connection from a point to itself",
+         replaced(tinyModel(), "[\"J1\", \"3\"]", "[\"U1\", \"A1\"]"),
+         ": connections[0]: connects point 'A1' of component 'U1' to itself\n"},
+        {"coordinate beyond the range", replaced(tinyModel(), "\"x\": 10", "\"x\": 1e20"),
+         ": components[0].points[1].x: 1e+20 is outside the signed 32-bit range\n"},
+        {"NUL after a syntax error", std::string("{,\n") + '\0',
+         ": line 1, column 2: not JSON: syntax error while parsing object key - unexpected ','; "
+         "expected string literal\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -456,14 +486,43 @@ TEST_F(DetwistProgram, RefusesAnUnreadableFileAndAWrongCommandLine)
     EXPECT_EQ(unreadable.err, missing + ": cannot be read: No such file or directory\n");
 
     const std::string model = writeModel(tinyModel());
-    const std::vector<std::string> wrongLines[] = {
-        {}, {"--verbose", model}, {model, model}, {"--trace"}, {"--trace", "--trace", model}};
-    for (const std::vector<std::string>& arguments : wrongLines) {
-        SCOPED_TRACE(joined(arguments));
-        const Outcome outcome = run(arguments);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string fault;
+    } wrongLines[] = {
+        {{}, "no model file given"},
+        {{"--trace"}, "no model file given"},
+        {{"--verbose", model}, "unknown option '--verbose'"},
+        {{"--bogus", model}, "unknown option '--bogus'"},
+        {{"-x", model}, "unknown option '-x'"},
+        {{"--", model}, "unknown option '--'"},
+        {{model, "--trace"}, "option '--trace' after the model file"},
+        {{"--trace", "--trace", model}, "option '--trace' given twice"},
+        {{model, "other.json"}, "more than one model file: '" + model + "', 'other.json'"},
+        {{"--trace", model, "--x\ny"}, "unknown option '--x\\ny'"},
+    };
+    for (const auto& row : wrongLines) {
+        SCOPED_TRACE(joined(row.arguments));
+        const Outcome outcome = run(row.arguments);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, usage);
+        EXPECT_EQ(outcome.err, "detwist: " + row.fault + "\n" + usage);
+    }
+}
+
+// Output that cannot be written fails the program with the reason, whether it fails in the
+// run (a trace larger than any buffer) or only as the program ends.
+TEST_F(DetwistProgram, ReportsOutputThatCannotBeWritten)
+{
+    const std::string model = writeModel(tinyModel());
+    const std::string largeBoard = std::string(DETWIST_EXAMPLES) + "/large-board.json";
+    const std::vector<std::string> lines[] = {
+        {"--help"}, {model}, {"--trace", model}, {"--trace", largeBoard}};
+    for (const std::vector<std::string>& arguments : lines) {
+        SCOPED_TRACE(joined(arguments));
+        const Outcome outcome = run(arguments, "/dev/full");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "detwist: cannot write the output: No space left on device\n");
     }
 }
 
