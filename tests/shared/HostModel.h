@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -100,7 +101,7 @@ public:
     const std::string& nameOf(const CConnectionPointBase* point) const { return names.at(point); }
     // "first-second" for each connection in the order made, by the host's names of the ends.
     std::vector<std::string> wiring() const;
-    unsigned crossings() const { return model->getStatistics().crossingCount; }
+    std::uint64_t crossings() const { return model->getStatistics().crossingCount; }
     // The calls to the host's objects, checker calls prefixed with their component's name.
     std::vector<std::string> callsContaining(const std::string& text) const;
 

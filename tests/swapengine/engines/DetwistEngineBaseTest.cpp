@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,75 @@ TEST(DetwistEngineBase, ExchangesOfTheUnusedPointPassStayWhenTheRunFails)
         EXPECT_EQ(host.crossings(), 1u);
         EXPECT_EQ(host.wiring()[0], "A3-J1");
         EXPECT_TRUE(engine->getSteps()->empty());
+    }
+}
+
+// The model of the host, reporting the given crossing counts one per getStatistics.
+class ScriptedCrossings : public dtwst2::data::IDataModel {
+public:
+    ScriptedCrossings(boost::shared_ptr<dtwst2::data::IDataModel> model,
+                      std::vector<std::uint64_t> counts)
+        : model_(model), counts_(counts)
+    {
+    }
+
+    void addComponent(dtwst2::data::IComponent* component) override
+    {
+        model_->addComponent(component);
+    }
+    void addConnection(dtwst2::data::CConnection* connection) override
+    {
+        model_->addConnection(connection);
+    }
+    void spareOperation(int argument) override { model_->spareOperation(argument); }
+    dtwst2::data::IComponent* findComponent(const std::string& name) const override
+    {
+        return model_->findComponent(name);
+    }
+    dtwst2::data::SModelStatistics getStatistics() const override
+    {
+        dtwst2::data::SModelStatistics statistics = model_->getStatistics();
+        statistics.crossingCount = counts_.at(reported_++);
+        return statistics;
+    }
+
+private:
+    boost::shared_ptr<dtwst2::data::IDataModel> model_;
+    std::vector<std::uint64_t> counts_;
+    mutable std::size_t reported_ = 0;
+};
+
+TEST(DetwistEngineBase, RunComparesCrossingCountsBeyondThe32BitRange)
+{
+    // Cut to 32 bits, the first pair would seem to grow from 1 to 2, the second to fall to 0.
+    struct Row {
+        std::uint64_t before;
+        std::uint64_t after;
+        bool result;
+    };
+    const Row rows[] = {
+        {(std::uint64_t(1) << 32) + 1, 2, true},
+        {(std::uint64_t(1) << 32) - 1, std::uint64_t(1) << 32, false},
+    };
+    for (const Flavour& flavour : flavours) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << flavour.name << ", " << row.before << " -> "
+                                              << row.after);
+            HostModel host(flavour.factory);
+            dtwst2::data::IComponent* u = host.addComponent("U", {"n1", "n2"});
+            dtwst2::data::IComponent* j = host.addComponent("J", {});
+            host.connect(host.addPoint(u, "A1", 0, 0, "n1"), host.addPoint(j, "J2", 10, 10));
+            host.connect(host.addPoint(u, "A2", 10, 0, "n2"), host.addPoint(j, "J1", 0, 10));
+            boost::shared_ptr<dtwst2::data::IDataModel> scripted(
+                new ScriptedCrossings(host.model, {row.before, row.after}));
+            boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.factory->createEngine(
+                scripted, host.notifications, host.configurator, host.feeder);
+
+            EXPECT_EQ(engine->run(request("U", {"A1", "A2"})), row.result);
+
+            EXPECT_EQ(engine->getSteps()->empty(), !row.result);
+            EXPECT_EQ(host.wiring(), (Texts{"A2-J2", "A1-J1"}));
+        }
     }
 }
 
