@@ -44,9 +44,12 @@ public:
     std::set<std::string> unusable;
     // The partner candidates offered for every point.
     std::map<double, std::string> partners;
+    // Called with the name of each call about a step and the step, once the call is recorded;
+    // it may throw.
+    std::function<void(const std::string&, const boost::shared_ptr<IStep>&)> onStep;
 
 private:
-    void record(const std::string& call, IStep& step);
+    void record(const std::string& call, const boost::shared_ptr<IStep>& step);
 
     std::string component_;
     CallLog& log_;
