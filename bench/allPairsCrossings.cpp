@@ -5,9 +5,9 @@
 namespace dtwst2 {
 namespace bench {
 
-std::uint32_t countCrossingsOfAllPairs(const data::ConnectionList& connections)
+std::uint64_t countCrossingsOfAllPairs(const data::ConnectionList& connections)
 {
-    std::uint32_t crossings = 0;
+    std::uint64_t crossings = 0;
     for (data::ConnectionList::const_iterator i = connections.begin(); i != connections.end();
          ++i) {
         data::ConnectionList::const_iterator j = i;

@@ -10,7 +10,7 @@ namespace bench {
 
 // The number of crossing pairs by testing every unordered pair of the list, each once, in
 // list order: the measure the model's fast count must always agree with.
-std::uint32_t countCrossingsOfAllPairs(const data::ConnectionList& connections);
+std::uint64_t countCrossingsOfAllPairs(const data::ConnectionList& connections);
 
 }  // namespace bench
 }  // namespace dtwst2

@@ -28,7 +28,7 @@ void measureAllPairs(benchmark::State& state, SBenchModel benchModel)
 {
     const SBuiltModel built =
         buildModel(generateModel(benchModel.family, benchModel.connections, benchSeed), nullptr);
-    std::uint32_t crossings = 0;
+    std::uint64_t crossings = 0;
     for (auto _ : state) {
         crossings = countCrossingsOfAllPairs(built.connections);
         benchmark::DoNotOptimize(crossings);

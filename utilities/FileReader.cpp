@@ -109,6 +109,24 @@ std::string FileReader::name() const
     return m_data->name;
 }
 
+namespace {
+
+// After a piece that filled the buffer: the line ending that follows it belongs to it, and would
+// otherwise come back as an empty line of its own. A CR not followed by LF goes with it, as it
+// would had it fallen inside the buffer.
+void takeLineEnding(std::FILE* file)
+{
+    int next = std::fgetc(file);
+    if (next == '\r') {
+        next = std::fgetc(file);
+    }
+    if (next != '\n' && next != EOF) {
+        std::ungetc(next, file);
+    }
+}
+
+}  // namespace
+
 bool readLine(std::string& line, std::FILE* file)
 {
     char buffer[lineBufferSize];
@@ -116,6 +134,9 @@ bool readLine(std::string& line, std::FILE* file)
         return false;
     }
     std::size_t length = std::strlen(buffer);
+    if (length == lineBufferSize - 1 && buffer[length - 1] != '\n') {
+        takeLineEnding(file);
+    }
     while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n')) {
         --length;
     }

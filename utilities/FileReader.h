@@ -48,7 +48,8 @@ private:
 };
 
 // Reads one line of an open stdio file into line, without any CR and LF at its end; at most
-// 4095 characters per call, so a longer line comes in pieces. False, with line unchanged, at
+// 4095 characters per call, so a longer line comes in pieces (5000 characters: 4095, then 905);
+// a line of exactly 4095 comes whole, its line ending with it. False, with line unchanged, at
 // the end of the file or on a read error.
 bool readLine(std::string& line, std::FILE* file);
 

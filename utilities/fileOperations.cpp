@@ -129,7 +129,8 @@ bool appendFile(const std::string& source, const std::string& destination)
 {
     const FileHandle in = open(source, "r");
     FileHandle out = open(destination, "a");
-    if (in == nullptr || out == nullptr) {
+    // A file appended to itself would read what it writes until the disk is full.
+    if (in == nullptr || out == nullptr || platform::isSameFile(in.get(), out.get())) {
         return false;
     }
     char buffer[8192];

@@ -31,7 +31,8 @@ std::string shortPathName(const std::string& name);
 bool filesEqual(const std::string& name1, const std::string& name2);
 
 // Copies the text of source onto the end of destination, created when missing. False when
-// either cannot be opened, or a read or a write of the copy fails.
+// either cannot be opened, when both name one file (the file is left as it was), or when a read
+// or a write of the copy fails.
 bool appendFile(const std::string& source, const std::string& destination);
 
 // normalizePath of dir1/name when dir1 is not empty and that file exists, else the same with

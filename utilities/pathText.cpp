@@ -15,11 +15,6 @@ const char reservedNameChars[] = "*/:<>?\\|\"";
 const char invalidFileNameChars[] = "\\/<>:\"|?*\t\n";
 const std::size_t longPathLimit = 260;
 
-bool isLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
 std::string replaced(std::string text, char from, char to)
 {
     std::replace(text.begin(), text.end(), from, to);
@@ -108,7 +103,7 @@ bool isValidPath(const std::string& text)
         return false;
     }
     if (text.size() == 1) {
-        return isLetter(text[0]) || isSlash(text[0]);
+        return platform::isDriveLetter(text[0]) || isSlash(text[0]);
     }
     std::size_t start = 0;
     if ((text[0] == '\\' && text[1] == '\\') || platform::startsWithDriveRoot(text)) {

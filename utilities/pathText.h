@@ -8,8 +8,9 @@
 namespace utilities {
 
 // Separators, extensions, name and path validity and path equality, as plain text in which
-// '/' and '\' both separate elements. Letters and case folding are those of the runtime's
-// character functions in the current locale.
+// '/' and '\' both separate elements. A drive root, and a path of one letter, take the ASCII
+// letters A to Z and a to z only, whatever the locale; case folding is the runtime's in the
+// current locale.
 
 std::string toBackslashes(const std::string& text);
 std::string toForwardSlashes(const std::string& text);
@@ -40,10 +41,11 @@ bool isValidNameChar(char c);
 bool isValidFileName(const std::string& text);
 
 // A non-empty path whose every element is a valid file name; ':' only in a drive root 'D:'.
-// 'a', '/', '..', 'D:', 'D:\' and 'a//b' are valid; '', '.', '1', 'D:\a:b' and 'a\b?c' are not.
+// 'a', '/', '..', 'D:', 'D:\' and 'a//b' are valid; '', '.', '1', '\xE9', 'D:\a:b' and 'a\b?c'
+// are not.
 bool isValidPath(const std::string& text);
 
-// Begins with '\\' or with a letter and ':': 'D:x' and '\\server' yes; '/x' and '//server' no.
+// Begins with '\\' or with a drive root: 'D:x' and '\\server' yes; '/x' and '//server' no.
 bool isAbsolutePath(const std::string& text);
 
 // The first two characters are both '.': '..x' yes, '.' no.

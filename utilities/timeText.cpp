@@ -5,7 +5,9 @@
 #include "utilities/platform/clock.h"
 #include "utilities/platform/files.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace utilities {
@@ -29,6 +31,12 @@ std::string formatLocal(const Time32& t, const char* format, std::size_t bufferS
     return std::string(buffer.data(), std::strftime(buffer.data(), bufferSize, format, &calendar));
 }
 
+// Two 32-bit times lie up to 2^32 - 1 seconds apart, beyond the int range.
+std::int64_t exactSecondsBetween(const Time32& t1, const Time32& t2)
+{
+    return static_cast<std::int64_t>(t2) - t1;
+}
+
 platform::FileStatus statusOf(const Path& path)
 {
     platform::FileStatus status;
@@ -42,12 +50,15 @@ platform::FileStatus statusOf(const Path& path)
 
 int secondsBetween(const Time32& t1, const Time32& t2)
 {
-    return t2 - t1;
+    const std::int64_t seconds = exactSecondsBetween(t1, t2);
+    const std::int64_t lowest = std::numeric_limits<int>::min();
+    const std::int64_t highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(std::max(seconds, lowest), highest));
 }
 
 int minutesBetween(const Time32& t1, const Time32& t2)
 {
-    return (t2 - t1) / secondsPerMinute;
+    return static_cast<int>(exactSecondsBetween(t1, t2) / secondsPerMinute);
 }
 
 int daysBetween(const Time32& t1, const Time32& t2)
@@ -55,7 +66,7 @@ int daysBetween(const Time32& t1, const Time32& t2)
     if (t1 > t2) {
         return -1;
     }
-    const std::int64_t d = static_cast<std::int64_t>(t2) - t1;
+    const std::int64_t d = exactSecondsBetween(t1, t2);
     const std::int64_t days = (d / secondsPerMinute) / minutesPerDay;
     const int h1 = localCalendar(t1).tm_hour;
     const int h2 = localCalendar(t2).tm_hour;

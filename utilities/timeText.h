@@ -12,9 +12,10 @@ namespace utilities {
 // the process's time zone.
 using Time32 = std::int32_t;
 
-// t2 - t1.
+// t2 - t1, saturated at the int range: from -2^31 to 2^31 - 1 => 2147483647.
 int secondsBetween(const Time32& t1, const Time32& t2);
-// (t2 - t1) / 60, truncated toward zero.
+// (t2 - t1) / 60 of the exact difference, truncated toward zero: from -2^31 to 2^31 - 1 =>
+// 71582788.
 int minutesBetween(const Time32& t1, const Time32& t2);
 
 // -1 when t1 is later than t2; otherwise the whole days between them, plus one when the local

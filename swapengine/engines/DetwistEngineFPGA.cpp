@@ -56,22 +56,24 @@ void DetwistEngineFPGA::leaveLevel()
     --level;
 }
 
+// The step list follows the model before the host hears of it: when the host's callback throws,
+// the list still holds exactly the exchanges that stay applied.
 void DetwistEngineFPGA::commitStep(const StepPtr& step)
 {
     step->apply();
+    recordStep(step);
     if (step->isValid()) {
         step->getSwapChecker()->notifyStepApplied(step);
     }
-    recordStep(step);
 }
 
 void DetwistEngineFPGA::rollbackStep(const StepPtr& step)
 {
     step->undo();
+    forgetStep(step);
     if (step->isValid()) {
         step->getSwapChecker()->notifyStepUndone(step);
     }
-    forgetStep(step);
 }
 
 StepPtr DetwistEngineFPGA::firstExchange(data::CConnectionPointBase* firstPivot,

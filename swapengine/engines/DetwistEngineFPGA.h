@@ -21,9 +21,9 @@ public:
     bool solveSection(SSwapInput input) override;
     void enterLevel() override;
     void leaveLevel() override;
-    // Applies the step, announces it when it is valid and records it.
+    // Applies the step, records it and announces it when it is valid.
     virtual void commitStep(const clientCommunication::StepPtr& step);
-    // Undoes the step, announces it when it is valid and removes its own entry.
+    // Undoes the step, removes its own entry and announces it when it is valid.
     virtual void rollbackStep(const clientCommunication::StepPtr& step);
 
     // The depth of the search under way: -1 outside it, 0 in the outermost section.

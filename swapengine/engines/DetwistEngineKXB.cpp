@@ -68,6 +68,8 @@ StepPtr DetwistEngineKXB::acceptedStep(const StepPtr& step)
     return isAllowed(step) ? step : StepPtr();
 }
 
+// The step list follows the model before the host hears of it: when the host's callback throws,
+// the list still holds exactly the exchanges that stay applied.
 void DetwistEngineKXB::commitExchange(const StepPtr& step)
 {
     step->apply();
@@ -78,8 +80,8 @@ void DetwistEngineKXB::commitExchange(const StepPtr& step)
 void DetwistEngineKXB::takeBackExchange(const StepPtr& step)
 {
     step->undo();
-    step->getSwapChecker()->notifyStepUndone(step);
     forgetStep(step);
+    step->getSwapChecker()->notifyStepUndone(step);
 }
 
 }  // namespace dtwst2

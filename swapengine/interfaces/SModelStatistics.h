@@ -12,7 +12,7 @@ struct SModelStatistics {
     SModelStatistics() : totalLength(0), crossingCount(0) {}
 
     double totalLength;
-    std::uint32_t crossingCount;
+    std::uint64_t crossingCount;
 };
 
 }  // namespace data

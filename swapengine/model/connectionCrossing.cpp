@@ -98,7 +98,7 @@ bool sweptCross(const SSweptConnection& a, const SSweptConnection& b)
 
 }  // namespace
 
-std::uint32_t countCrossings(const ConnectionList& connections)
+std::uint64_t countCrossings(const ConnectionList& connections)
 {
     // Sorted by the left edges of their boxes, each connection only meets those that start
     // before its own box ends; every later one lies wholly to its right.
@@ -106,7 +106,7 @@ std::uint32_t countCrossings(const ConnectionList& connections)
     std::sort(swept.begin(), swept.end(), [](const SSweptConnection& a, const SSweptConnection& b) {
         return a.box.x1() < b.box.x1() || (a.box.x1() == b.box.x1() && a.position < b.position);
     });
-    std::uint32_t crossings = 0;
+    std::uint64_t crossings = 0;
     for (std::vector<SSweptConnection>::const_iterator i = swept.begin(); i != swept.end(); ++i) {
         for (std::vector<SSweptConnection>::const_iterator j = i + 1;
              j != swept.end() && j->box.x1() <= i->box.x2(); ++j) {

@@ -36,7 +36,7 @@ bool connectionsCross(const CConnection* c1, const CConnection* c2);
 // The number of unordered pairs of the list that cross by connectionsCross, the earlier
 // connection of the list first. Pairs whose boxes do not overlap cannot cross and are not
 // tested, so a board of short connections takes far fewer tests than there are pairs.
-std::uint32_t countCrossings(const ConnectionList& connections);
+std::uint64_t countCrossings(const ConnectionList& connections);
 
 }  // namespace data
 }  // namespace dtwst2

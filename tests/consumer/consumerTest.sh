@@ -18,9 +18,9 @@ trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-soname=$(readelf -d "$prefix/lib/libdtwst2.so.1" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
-if [ "$soname" != libdtwst2.so.1 ]; then
-    echo "the installed library's soname is '$soname', not libdtwst2.so.1"
+soname=$(readelf -d "$prefix/lib/libdtwst2.so.2" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+if [ "$soname" != libdtwst2.so.2 ]; then
+    echo "the installed library's soname is '$soname', not libdtwst2.so.2"
     exit 1
 fi
 if grep -r -l -F -e "$source" -e "$build" "$prefix"; then

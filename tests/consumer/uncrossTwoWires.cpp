@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -59,11 +60,11 @@ int main()
         model, boost::shared_ptr<NoNotifications>(new NoNotifications),
         boost::shared_ptr<NoOptions>(new NoOptions),
         boost::shared_ptr<NeverCancelled>(new NeverCancelled));
-    const unsigned before = model->getStatistics().crossingCount;
+    const std::uint64_t before = model->getStatistics().crossingCount;
     SGroupSpec group;
     group.pointNames = {"A1", "A2"};
     const bool result = engine->run({{"U", {group}}});
-    const unsigned after = model->getStatistics().crossingCount;
+    const std::uint64_t after = model->getStatistics().crossingCount;
     const std::string nowFrom = toJ2->getFirst()->getName();
 
     std::cout << "crossings " << before << " -> " << after << ", result "

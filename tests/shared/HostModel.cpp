@@ -25,17 +25,20 @@ bool RecordingChecker::isStepAllowed(boost::shared_ptr<IStep> step)
 {
     bool allowed = !allows || allows(*step);
     log_.push_back(component_ + ": isStepAllowed " + textOf(*step) + (allowed ? " -> yes" : " -> no"));
+    if (onStep) {
+        onStep("isStepAllowed", step);
+    }
     return allowed;
 }
 
 void RecordingChecker::notifyStepUndone(boost::shared_ptr<IStep> step)
 {
-    record("notifyStepUndone", *step);
+    record("notifyStepUndone", step);
 }
 
 void RecordingChecker::notifyStepApplied(boost::shared_ptr<IStep> step)
 {
-    record("notifyStepApplied", *step);
+    record("notifyStepApplied", step);
 }
 
 bool RecordingChecker::isPointUsable(CConnectionPointBase* point)
@@ -56,9 +59,12 @@ void RecordingChecker::spareNotification(int)
     log_.push_back(component_ + ": spareNotification");
 }
 
-void RecordingChecker::record(const std::string& call, IStep& step)
+void RecordingChecker::record(const std::string& call, const boost::shared_ptr<IStep>& step)
 {
-    log_.push_back(component_ + ": " + call + " " + textOf(step));
+    log_.push_back(component_ + ": " + call + " " + textOf(*step));
+    if (onStep) {
+        onStep(call, step);
+    }
 }
 
 bool HostFeeder::isCancelled()

@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -43,9 +44,12 @@ public:
     std::set<std::string> unusable;
     // The partner candidates offered for every point.
     std::map<double, std::string> partners;
+    // Called with the name of each call about a step and the step, once the call is recorded;
+    // it may throw.
+    std::function<void(const std::string&, const boost::shared_ptr<IStep>&)> onStep;
 
 private:
-    void record(const std::string& call, IStep& step);
+    void record(const std::string& call, const boost::shared_ptr<IStep>& step);
 
     std::string component_;
     CallLog& log_;
@@ -100,7 +104,7 @@ public:
     const std::string& nameOf(const CConnectionPointBase* point) const { return names.at(point); }
     // "first-second" for each connection in the order made, by the host's names of the ends.
     std::vector<std::string> wiring() const;
-    unsigned crossings() const { return model->getStatistics().crossingCount; }
+    std::uint64_t crossings() const { return model->getStatistics().crossingCount; }
     // The calls to the host's objects, checker calls prefixed with their component's name.
     std::vector<std::string> callsContaining(const std::string& text) const;
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace utilities {
 namespace {
@@ -205,15 +208,38 @@ TEST_F(ReadLineTest, DropsEveryLineEndCharacterAtTheEnd)
     EXPECT_EQ("sentinel", line);
 }
 
-TEST_F(ReadLineTest, ReturnsALongLineInPieces)
+TEST_F(ReadLineTest, ReturnsALongLineInPiecesAndALineThatFillsThePieceWhole)
 {
-    std::FILE* in = open(std::string(5000, 'x') + "\n");
-    std::string line;
-    ASSERT_TRUE(readLine(line, in));
-    EXPECT_EQ(4095u, line.size());
-    ASSERT_TRUE(readLine(line, in));
-    EXPECT_EQ(905u, line.size());
-    EXPECT_FALSE(readLine(line, in));
+    const std::string x4094(4094, 'x');
+    const std::string x4095(4095, 'x');
+    struct Row {
+        const char* what;
+        std::string content;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"5000 characters", std::string(5000, 'x') + "\n", {x4095, std::string(905, 'x')}},
+        {"4096 characters", x4095 + "x\n", {x4095, "x"}},
+        {"8190 characters", x4095 + x4095 + "\nnext", {x4095, x4095, "next"}},
+        {"4095 before LF", x4095 + "\nnext\n", {x4095, "next"}},
+        {"4094 before CR LF", x4094 + "\r\nnext\n", {x4094, "next"}},
+        {"4095 before CR LF", x4095 + "\r\nnext\n", {x4095, "next"}},
+        {"4095 before a CR alone", x4095 + "\rnext\n", {x4095, "next"}},
+        {"4095 at the end", x4095, {x4095}},
+        {"4095 before an empty line", x4095 + "\n\nnext", {x4095, "", "next"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::FILE* in = std::fopen(file(row.content).c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        std::vector<std::string> lines;
+        std::string line;
+        while (readLine(line, in)) {
+            lines.push_back(line);
+        }
+        std::fclose(in);
+        EXPECT_EQ(lines, row.lines);
+    }
 }
 
 using FileReaderShareTest = testing_support::NetworkShareTest;

@@ -2,6 +2,7 @@
 
 #include "tests/utilities/ScratchDirectory.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace utilities {
@@ -136,6 +138,43 @@ TEST_F(FileOperationsTest, AppendFileCopiesOntoTheEnd)
     EXPECT_EQ("tail\n", testing_support::readWholeFile(scratch / "new"));
     EXPECT_FALSE(appendFile("D:/missing", "D:/dst"));
     EXPECT_FALSE(appendFile("D:/src", "D:/nodir/dst"));
+}
+
+// Files written by the test stop growing at 1 MiB, so that a file appended to itself fails the
+// test instead of filling the disk.
+class FileSizeLimit {
+public:
+    FileSizeLimit() : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = 1 << 20;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_;
+    void (*signal_)(int);
+};
+
+TEST_F(FileOperationsTest, AppendFileOfAFileOntoItselfAnswersFalseAndLeavesIt)
+{
+    scratch.writeFile("src", "tail\n");
+    scratch.makeDirectory("dir");
+    fs::create_hard_link(scratch / "src", scratch / "hard");
+    fs::create_symlink(scratch / "src", scratch / "soft");
+    const FileSizeLimit limit;
+    for (const char* destination : {"D:/src", "D:/./src", "D:/dir/../src", "D:\\src", "D:/hard",
+                                    "D:/soft"}) {
+        SCOPED_TRACE(destination);
+        EXPECT_FALSE(appendFile("D:/src", destination));
+        EXPECT_EQ("tail\n", testing_support::readWholeFile(scratch / "src"));
+    }
 }
 
 TEST_F(FileOperationsTest, AppendFileReportsAFailedWrite)

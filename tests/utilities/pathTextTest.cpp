@@ -111,6 +111,7 @@ TEST(PathTextTest, ValidPathsAcceptAColonOnlyInADriveRoot)
         {"D:\\",    true},  {"a//b",    true},  {"D:\\a:b", false}, {"a\\b?c",  false},
         {"a\tb",    false}, {"D:\\a\\",  true},  {"a:b",     true},  {"a|b",     false},
         {"D:x",     true},  {"dir/file.txt", true}, {"\\\\srv\\share", true},
+        {"\xE9",    false}, {"\xE9:",    false}, {"\xE9:x",   false},
     });
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <limits>
 
 namespace utilities {
 namespace {
@@ -98,9 +99,30 @@ TEST_F(TimeTextTest, DaysBetweenTheEndsOfThe32BitRangeDoesNotOverflow)
 
 TEST_F(TimeTextTest, SecondsAndMinutesBetween)
 {
-    EXPECT_EQ(119, secondsBetween(1000, 1119));
-    EXPECT_EQ(1, minutesBetween(1000, 1119));
-    EXPECT_EQ(-1, minutesBetween(1119, 1000));
+    const Time32 earliest = std::numeric_limits<Time32>::min();
+    const Time32 latest = std::numeric_limits<Time32>::max();
+    struct Row {
+        Time32 t1;
+        Time32 t2;
+        int seconds;
+        int minutes;
+    };
+    // Beyond the int range the seconds saturate; the minutes come from the exact difference.
+    const Row rows[] = {
+        {1000, 1119, 119, 1},
+        {1119, 1000, -119, -1},
+        {-10, latest, latest, 35791394},
+        {earliest, latest, latest, 71582788},
+        {latest, earliest, earliest, -71582788},
+        {latest, -1, earliest, -35791394},
+        {1, earliest, earliest, -35791394},
+        {-1, latest, latest, 35791394},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.t1 << " to " << row.t2);
+        EXPECT_EQ(row.seconds, secondsBetween(row.t1, row.t2));
+        EXPECT_EQ(row.minutes, minutesBetween(row.t1, row.t2));
+    }
 }
 
 TEST_F(TimeTextTest, TimeTextNamesTodayAndYesterday)

@@ -79,16 +79,18 @@ TEST(MatchWildcards, ManyStarsFinishAtOnce)
 }
 
 // Found by fuzzing: every '[' of a run of unclosed or nested classes was read to the end of
-// the pattern again for each text position, cubic in the pattern's length.
+// the pattern again for each text position, cubic in the pattern's length. A long pattern on a
+// short text keeps that blow-up (some 14 s in the optimised build) while the matching itself,
+// pattern by text, stays well under a second even with the sanitizers.
 TEST(MatchWildcards, ManyOpenClassesFinishAtOnce)
 {
     std::string unclosed;
     std::string nested;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         unclosed += "[ab";
         nested += "[";
     }
-    const std::string text(3000, 'a');
+    const std::string text(60, 'a');
     EXPECT_FALSE(matchWildcards(unclosed, text, false));
     EXPECT_FALSE(matchWildcards(nested + "a]", text, true));
     EXPECT_TRUE(matchWildcards(nested + "a]*", text, true));

@@ -70,6 +70,16 @@ std::FILE* openFile(const std::string& name, const char* mode)
     return file;
 }
 
+bool isSameFile(std::FILE* first, std::FILE* second)
+{
+    struct stat firstStatus;
+    struct stat secondStatus;
+    if (::fstat(fileno(first), &firstStatus) != 0 || ::fstat(fileno(second), &secondStatus) != 0) {
+        return false;
+    }
+    return firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+}
+
 bool fileStatus(const std::string& name, FileStatus& status)
 {
     struct stat systemStatus;

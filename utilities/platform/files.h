@@ -13,6 +13,9 @@ namespace platform {
 // errno set.
 std::FILE* openFile(const std::string& name, const char* mode);
 
+// Whether two open streams are one file: the same device and inode, whatever names opened them.
+bool isSameFile(std::FILE* first, std::FILE* second);
+
 // What the 32-bit file status reports of a file.
 struct FileStatus {
     std::int32_t modificationTime = 0;  // seconds since 1970-01-01 00:00:00 UTC

@@ -14,12 +14,12 @@ bool isSeparator(char c)
     return c == '/' || c == '\\';
 }
 
+}  // namespace
+
 bool isDriveLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-
-}  // namespace
 
 bool startsWithDriveRoot(const std::string& text)
 {

@@ -7,8 +7,11 @@
 namespace utilities {
 namespace platform {
 
-// The text begins with a drive root: an ASCII letter and ':', whatever the locale counts as a
-// letter. 'D:' and 'd:x' yes; '\xE9:', '1:' and 'D' no.
+// A letter that can name a drive: A to Z and a to z, whatever the locale counts as a letter.
+bool isDriveLetter(char c);
+
+// The text begins with a drive root: a drive letter and ':'. 'D:' and 'd:x' yes; '\xE9:', '1:'
+// and 'D' no.
 bool startsWithDriveRoot(const std::string& text);
 
 // The length of the root name at the start of the text, '/' and '\' both separating: 2 for a

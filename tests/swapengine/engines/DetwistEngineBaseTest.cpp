@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+using dtwst2::clientCommunication::IStep;
 using hosttest::CConnectionPointBase;
 using hosttest::HostModel;
 using hosttest::request;
@@ -237,6 +241,149 @@ TEST(DetwistEngineBase, ExchangesOfTheUnusedPointPassStayWhenTheRunFails)
         EXPECT_EQ(host.crossings(), 1u);
         EXPECT_EQ(host.wiring()[0], "A3-J1");
         EXPECT_TRUE(engine->getSteps()->empty());
+    }
+}
+
+// Six wires from U's row to J's row in a shuffled order, and a checker that refuses every
+// fourth step it is asked about: the search keeps some exchanges and takes others back.
+void addShuffledWires(HostModel& host)
+{
+    dtwst2::data::IComponent* u = host.addComponent("U", {"n0", "n1", "n2", "n3", "n4", "n5"});
+    dtwst2::data::IComponent* j = host.addComponent("J", {});
+    std::vector<CConnectionPointBase*> far;
+    for (int i = 0; i < 6; ++i) {
+        far.push_back(host.addPoint(j, "J" + std::to_string(i), 10 * i, 40));
+    }
+    const int farOrder[] = {3, 0, 5, 1, 4, 2};
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = std::to_string(i);
+        host.connect(host.addPoint(u, "A" + name, 10 * i, 0, "n" + name), far[farOrder[i]]);
+    }
+    int asked = 0;
+    host.checker("U").allows = [asked](IStep&) mutable { return asked++ % 4 != 3; };
+}
+
+// Runs the search on the shuffled wires with a checker whose callback throws at its call number
+// thrown (never when 0), and expects the step list to hold exactly the exchanges that stay
+// applied. Answers how often the callback was called.
+int expectAppliedExchangesListedWhenThrowingAt(const Flavour& flavour, const std::string& callback,
+                                               int thrown)
+{
+    HostModel host(flavour.factory);
+    addShuffledWires(host);
+    std::vector<boost::shared_ptr<IStep> > shown;
+    int calls = 0;
+    for (const char* component : {"U", "J"}) {
+        host.checker(component).onStep = [&](const std::string& call,
+                                             const boost::shared_ptr<IStep>& step) {
+            shown.push_back(step);
+            if (call == callback && ++calls == thrown) {
+                throw std::runtime_error("the host's checker fails");
+            }
+        };
+    }
+    boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.createEngine();
+
+    const bool result = engine->run(request("U", {"A0", "A1", "A2", "A3", "A4", "A5"}));
+
+    if (thrown > 0) {
+        EXPECT_FALSE(result);
+    }
+    std::set<IStep*> applied;
+    for (const boost::shared_ptr<IStep>& step : shown) {
+        if (step->toString().find("Processed ") != std::string::npos) {
+            applied.insert(step.get());
+        }
+    }
+    std::multiset<IStep*> listed;
+    for (const boost::shared_ptr<IStep>& step : *engine->getSteps()) {
+        listed.insert(step.get());
+    }
+    EXPECT_EQ(listed, std::multiset<IStep*>(applied.begin(), applied.end()));
+    return calls;
+}
+
+TEST(DetwistEngineBase, ExceptionFromACallbackLeavesEveryAppliedExchangeListed)
+{
+    for (const Flavour& flavour : flavours) {
+        for (const char* callback : {"isStepAllowed", "notifyStepApplied", "notifyStepUndone"}) {
+            SCOPED_TRACE(::testing::Message() << flavour.name << ", " << callback);
+            const int calls = expectAppliedExchangesListedWhenThrowingAt(flavour, callback, 0);
+            ASSERT_GT(calls, 0);
+            for (int thrown = 1; thrown <= calls; ++thrown) {
+                SCOPED_TRACE(::testing::Message() << "throws at call " << thrown);
+                expectAppliedExchangesListedWhenThrowingAt(flavour, callback, thrown);
+            }
+        }
+    }
+}
+
+// The model of the host, reporting the given crossing counts one per getStatistics.
+class ScriptedCrossings : public dtwst2::data::IDataModel {
+public:
+    ScriptedCrossings(boost::shared_ptr<dtwst2::data::IDataModel> model,
+                      std::vector<std::uint64_t> counts)
+        : model_(model), counts_(counts)
+    {
+    }
+
+    void addComponent(dtwst2::data::IComponent* component) override
+    {
+        model_->addComponent(component);
+    }
+    void addConnection(dtwst2::data::CConnection* connection) override
+    {
+        model_->addConnection(connection);
+    }
+    void spareOperation(int argument) override { model_->spareOperation(argument); }
+    dtwst2::data::IComponent* findComponent(const std::string& name) const override
+    {
+        return model_->findComponent(name);
+    }
+    dtwst2::data::SModelStatistics getStatistics() const override
+    {
+        dtwst2::data::SModelStatistics statistics = model_->getStatistics();
+        statistics.crossingCount = counts_.at(reported_++);
+        return statistics;
+    }
+
+private:
+    boost::shared_ptr<dtwst2::data::IDataModel> model_;
+    std::vector<std::uint64_t> counts_;
+    mutable std::size_t reported_ = 0;
+};
+
+TEST(DetwistEngineBase, RunComparesCrossingCountsBeyondThe32BitRange)
+{
+    // Cut to 32 bits, the first pair would seem to grow from 1 to 2, the second to fall to 0.
+    struct Row {
+        std::uint64_t before;
+        std::uint64_t after;
+        bool result;
+    };
+    const Row rows[] = {
+        {(std::uint64_t(1) << 32) + 1, 2, true},
+        {(std::uint64_t(1) << 32) - 1, std::uint64_t(1) << 32, false},
+    };
+    for (const Flavour& flavour : flavours) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << flavour.name << ", " << row.before << " -> "
+                                              << row.after);
+            HostModel host(flavour.factory);
+            dtwst2::data::IComponent* u = host.addComponent("U", {"n1", "n2"});
+            dtwst2::data::IComponent* j = host.addComponent("J", {});
+            host.connect(host.addPoint(u, "A1", 0, 0, "n1"), host.addPoint(j, "J2", 10, 10));
+            host.connect(host.addPoint(u, "A2", 10, 0, "n2"), host.addPoint(j, "J1", 0, 10));
+            boost::shared_ptr<dtwst2::data::IDataModel> scripted(
+                new ScriptedCrossings(host.model, {row.before, row.after}));
+            boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.factory->createEngine(
+                scripted, host.notifications, host.configurator, host.feeder);
+
+            EXPECT_EQ(engine->run(request("U", {"A1", "A2"})), row.result);
+
+            EXPECT_EQ(engine->getSteps()->empty(), !row.result);
+            EXPECT_EQ(host.wiring(), (Texts{"A2-J2", "A1-J1"}));
+        }
     }
 }
 

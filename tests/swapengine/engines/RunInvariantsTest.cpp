@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -210,7 +211,7 @@ void expectRandomModelsStayConsistentThroughRuns(Coordinates coordinates)
         const std::vector<int> pairNetIndices = pairNets(host);
         boost::shared_ptr<dtwst2::IDetwistEngine> engine = host.createEngine();
         for (int run = 0; run < 2; ++run) {
-            unsigned before = host.crossings();
+            std::uint64_t before = host.crossings();
 
             bool result = engine->run(random.nextRequest());
 

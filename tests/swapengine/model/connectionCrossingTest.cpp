@@ -16,7 +16,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace dtwst2 {
@@ -78,6 +80,13 @@ struct CrossingRow {
     Point a1, a2, b1, b2;
     bool cross;
 };
+
+// The test names show the row by its ends, not by its bytes, which hold a pointer.
+void PrintTo(const CrossingRow& row, std::ostream* out)
+{
+    *out << row.a1 << "-" << row.a2 << " with " << row.b1 << "-" << row.b2
+         << (row.cross ? " cross" : " do not cross");
+}
 
 class ConnectionsCrossTest : public ::testing::TestWithParam<CrossingRow> {};
 
@@ -147,6 +156,11 @@ private:
     ConnectionList list_;
 };
 
+// 93,000 wires that all cross have 4,324,453,500 crossing pairs; the stress step counts them,
+// which takes too long for a test here.
+static_assert(std::is_same<decltype(countCrossings(ConnectionList())), std::uint64_t>::value,
+              "crossings are counted in 64 bits");
+
 TEST(CountCrossings, AgreesWithTestingAllPairsOnDegenerateLayouts)
 {
     bench::SeededRandom random(7);
@@ -211,9 +225,9 @@ bool crossExactly(const Point& a1, const Point& a2, const Point& b1, const Point
            (exactTwiceArea(a1, a2, b1) >= 0) != (exactTwiceArea(a1, a2, b2) >= 0);
 }
 
-std::uint32_t countExactly(const ConnectionList& connections)
+std::uint64_t countExactly(const ConnectionList& connections)
 {
-    std::uint32_t crossings = 0;
+    std::uint64_t crossings = 0;
     for (ConnectionList::const_iterator i = connections.begin(); i != connections.end(); ++i) {
         for (ConnectionList::const_iterator j = std::next(i); j != connections.end(); ++j) {
             crossings += crossExactly((*i)->getFirst()->getLocation(),
@@ -241,7 +255,7 @@ TEST(CountCrossings, CountsExactlyNearTheCornersOfTheRange)
             SCOPED_TRACE(::testing::Message() << "reach " << reach << ", model " << model);
             const RandomConnections connections(random.below(40), nearCorner);
             const ConnectionList reversed(connections.list().rbegin(), connections.list().rend());
-            const std::uint32_t expected = countExactly(connections.list());
+            const std::uint64_t expected = countExactly(connections.list());
             EXPECT_EQ(countCrossings(connections.list()), expected);
             EXPECT_EQ(countCrossings(reversed), expected) << "connections in reverse order";
             EXPECT_EQ(countExactly(reversed), expected);
