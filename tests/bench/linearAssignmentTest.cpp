@@ -97,7 +97,8 @@ TEST(LinearAssignment, FindsTheLeastTotalOfExhaustiveSearchOnEverySizeUpToEightB
 {
     // Narrow cost ranges make many equal totals, wide ones few; negative costs too.
     const SRandomCase kinds[] = {
-        {1, 0, 0, 0, 3}, {2, 0, 0, 0, 100}, {3, 0, 0, 0, 1000000}, {4, 0, 0, -50, 50}, {5, 0, 0, 7, 7},
+        {1, 0, 0, 0, 3}, {2, 0, 0, 0, 100}, {3, 0, 0, 0, 1000000}, {4, 0, 0, -50, 50},
+        {5, 0, 0, 7, 7},
     };
     for (const SRandomCase& kind : kinds) {
         for (std::size_t columns = 1; columns <= 8; ++columns) {
