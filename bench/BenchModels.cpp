@@ -7,7 +7,7 @@ std::vector<SBenchModel> benchModels()
 {
     std::vector<SBenchModel> models;
     for (LayoutFamily family : allFamilies()) {
-        for (std::size_t connections : {100, 1000, 10000}) {
+        for (std::size_t connections : {100, 1000, 4000, 10000}) {
             models.push_back(SBenchModel{family, connections});
         }
     }

@@ -20,7 +20,8 @@ struct SBenchModel {
 // The seed of every benchmarked model, so that scripts and the optimal solver meet the same.
 const std::uint32_t benchSeed = 1;
 
-// Every family at 100, 1,000 and 10,000 connections, and the whole board also at 50,000.
+// Every family at 100, 1,000, 4,000 and 10,000 connections, and the whole board also at
+// 50,000.
 std::vector<SBenchModel> benchModels();
 
 // "separated-squares/1000".
