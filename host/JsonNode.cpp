@@ -1,5 +1,6 @@
 #include "host/JsonNode.h"
 
+#include "host/ControlCharacters.h"
 #include "host/ModelError.h"
 
 #include <algorithm>
@@ -123,9 +124,7 @@ bool JsonNode::asBool() const
 std::string JsonNode::asName() const
 {
     const std::string name = asString();
-    const auto control = std::find_if(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    const auto control = std::find_if(name.begin(), name.end(), isControlCharacter);
     if (control != name.end()) {
         char code[8];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));

@@ -3,6 +3,7 @@
 // --trace the exact record of every callback and of the step lists. detwist --help (or -h)
 // prints the usage.
 #include "host/CheckedOutput.h"
+#include "host/ControlCharacters.h"
 #include "host/ModelError.h"
 #include "host/ModelReader.h"
 #include "host/ModelRunner.h"
@@ -66,33 +67,9 @@ std::string parseArguments(int argc, char** argv, Arguments& arguments)
     return arguments.modelPath ? "" : "no model file given";
 }
 
-// The line with each control character written as in JSON ("\n", "\u001b"), so that a name
-// or a path that holds one still prints as one line.
-std::string printable(const std::string& line)
-{
-    std::string result;
-    for (const char c : line) {
-        const unsigned code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code != 0x7f) {
-            result += c;
-        } else if (c == '\n') {
-            result += "\\n";
-        } else if (c == '\t') {
-            result += "\\t";
-        } else if (c == '\r') {
-            result += "\\r";
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-            result += escaped;
-        }
-    }
-    return result;
-}
-
 void printError(const std::string& line)
 {
-    std::cerr << printable(line) << '\n';
+    std::cerr << detwist::escapedControlCharacters(line) << '\n';
 }
 
 // Exits through main's return value: a run whose output was lost is a failed run.
