@@ -3,13 +3,15 @@
 // outputs of statistics_bench and run_bench, OPTIMAL.jsonl the lines of optimal-figure,
 // SCALE.jsonl those of scale-figure; any of them may be missing or empty.
 
+#include "utilities/strings.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,26 +109,24 @@ double milliseconds(const json& record)
     return record.at("real_time").get<double>() * scale;
 }
 
+// Appends value unless list holds it already.
+template <typename T>
+void appendOnce(std::vector<T>& list, const T& value)
+{
+    if (std::find(list.begin(), list.end(), value) == list.end()) {
+        list.push_back(value);
+    }
+}
+
 // The models of the benchmarks named prefix/.../family/connections, in order.
 std::vector<Model> modelsOf(const CRecords& benchmarks, const std::string& prefix)
 {
     std::vector<Model> models;
     for (const std::string& name : benchmarks.names()) {
-        std::vector<std::string> parts;
-        std::istringstream words(name);
-        for (std::string part; std::getline(words, part, '/');) {
-            parts.push_back(part);
-        }
-        if (parts.size() < 3 || parts[0] != prefix) {
-            continue;
-        }
-        const Model model(parts[parts.size() - 2], std::stol(parts.back()));
-        bool known = false;
-        for (const Model& seen : models) {
-            known = known || seen == model;
-        }
-        if (!known) {
-            models.push_back(model);
+        utilities::StringList parts;
+        utilities::split(parts, name, '/');
+        if (parts.size() >= 3 && parts[0] == prefix) {
+            appendOnce(models, Model(parts[parts.size() - 2], std::stol(parts.back())));
         }
     }
     return models;
@@ -253,13 +253,7 @@ Lines growthTable(const CRecords& runs)
                    "|---|---|---:|---:|---|"};
     std::vector<std::string> families;
     for (const Model& model : modelsOf(runs, "run")) {
-        bool known = false;
-        for (const std::string& family : families) {
-            known = known || family == model.first;
-        }
-        if (!known) {
-            families.push_back(model.first);
-        }
+        appendOnce(families, model.first);
     }
     for (const std::string& family : families) {
         for (const char* variant : variants) {
