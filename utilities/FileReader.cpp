@@ -112,12 +112,12 @@ std::string FileReader::name() const
 namespace {
 
 // After a piece that filled the buffer: the line ending that follows it belongs to it, and would
-// otherwise come back as an empty line of its own. A CR not followed by LF goes with it, as it
-// would had it fallen inside the buffer.
+// otherwise come back as an empty line of its own. Every CR goes with it, followed by LF or
+// not, as it would had it fallen inside the buffer.
 void takeLineEnding(std::FILE* file)
 {
     int next = std::fgetc(file);
-    if (next == '\r') {
+    while (next == '\r') {
         next = std::fgetc(file);
     }
     if (next != '\n' && next != EOF) {

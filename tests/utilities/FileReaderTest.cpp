@@ -225,6 +225,12 @@ TEST_F(ReadLineTest, ReturnsALongLineInPiecesAndALineThatFillsThePieceWhole)
         {"4094 before CR LF", x4094 + "\r\nnext\n", {x4094, "next"}},
         {"4095 before CR LF", x4095 + "\r\nnext\n", {x4095, "next"}},
         {"4095 before a CR alone", x4095 + "\rnext\n", {x4095, "next"}},
+        {"4095 before CR CR LF", x4095 + "\r\r\nnext\n", {x4095, "next"}},
+        {"4095 before CR CR CR LF", x4095 + "\r\r\r\nnext\n", {x4095, "next"}},
+        {"4094 before CR CR LF", x4094 + "\r\r\nnext\n", {x4094, "next"}},
+        {"4093 before CR CR CR LF", std::string(4093, 'x') + "\r\r\r\nnext\n",
+         {std::string(4093, 'x'), "next"}},
+        {"10 before CR CR LF", "0123456789\r\r\nnext\n", {"0123456789", "next"}},
         {"4095 at the end", x4095, {x4095}},
         {"4095 before an empty line", x4095 + "\n\nnext", {x4095, "", "next"}},
     };
