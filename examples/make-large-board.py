@@ -121,7 +121,8 @@ def main():
             "nets": nets,
             "points": points,
             "pairs": pairs,
-            "checker": {"locked": locked, "refuseHash": 7, "partners": partners},
+            "checker": {"locked": locked, "keepPairs": True, "refuseHash": 7,
+                        "partners": partners},
         }] + connectors,
         "connections": connections,
         "runs": [

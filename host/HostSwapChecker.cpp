@@ -10,9 +10,26 @@ namespace detwist {
 using dtwst2::clientCommunication::IStep;
 using dtwst2::clientCommunication::NetChange;
 
+namespace {
+
+const std::string simpleStepPrefix = "CSimpleSwapStep";
+
+std::vector<NetChange> changesOf(IStep& step)
+{
+    std::vector<NetChange> changes;
+    step.getChanges(changes, false);
+    return changes;
+}
+
+}  // namespace
+
 HostSwapChecker::HostSwapChecker(std::string componentName, CheckerRules rules,
-                                 HostEvents& events)
-    : componentName_(std::move(componentName)), rules_(std::move(rules)), events_(events)
+                                 HostEvents& events, PairNets& pairNets, std::size_t component)
+    : componentName_(std::move(componentName)),
+      rules_(std::move(rules)),
+      events_(events),
+      pairNets_(pairNets),
+      component_(component)
 {
 }
 
@@ -20,7 +37,8 @@ bool HostSwapChecker::isStepAllowed(boost::shared_ptr<IStep> step)
 {
     // The text comes first: for some steps it is what asks for partner candidates.
     const std::string text = stepText(*step);
-    const bool allowed = !touchesLockedPoint(*step) && !isRefusedByHash(text);
+    const bool allowed =
+        !touchesLockedPoint(*step) && !splitsPair(*step, text) && !isRefusedByHash(text);
     events_.stepAllowedAnswered(componentName_, text, allowed);
     return allowed;
 }
@@ -30,11 +48,22 @@ bool HostSwapChecker::touchesLockedPoint(IStep& step) const
     if (rules_.locked.empty()) {
         return false;
     }
-    std::vector<NetChange> changes;
-    step.getChanges(changes, false);
-    for (const NetChange& change : changes) {
+    for (const NetChange& change : changesOf(step)) {
         if (rules_.locked.count(change.second.first) > 0 ||
             rules_.locked.count(change.second.second) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HostSwapChecker::splitsPair(IStep& step, const std::string& text) const
+{
+    if (!rules_.keepPairs || text.compare(0, simpleStepPrefix.size(), simpleStepPrefix) != 0) {
+        return false;
+    }
+    for (const NetChange& change : changesOf(step)) {
+        if (rules_.pairMemberNets.count(change.first) > 0) {
             return true;
         }
     }
@@ -48,12 +77,16 @@ bool HostSwapChecker::isRefusedByHash(const std::string& text) const
 
 void HostSwapChecker::notifyStepUndone(boost::shared_ptr<IStep> step)
 {
-    events_.stepUndone(componentName_, stepText(*step));
+    const std::string text = stepText(*step);
+    events_.stepUndone(componentName_, text);
+    pairNets_.stepMade(component_, *step, text);
 }
 
 void HostSwapChecker::notifyStepApplied(boost::shared_ptr<IStep> step)
 {
-    events_.stepApplied(componentName_, stepText(*step));
+    const std::string text = stepText(*step);
+    events_.stepApplied(componentName_, text);
+    pairNets_.stepMade(component_, *step, text);
 }
 
 bool HostSwapChecker::isPointUsable(dtwst2::data::CConnectionPointBase* point)

@@ -3,6 +3,7 @@
 
 #include "host/HostEvents.h"
 #include "host/ModelDescription.h"
+#include "host/PairNets.h"
 #include "swapengine/interfaces/ISwapChecker.h"
 
 #include <map>
@@ -10,15 +11,19 @@
 
 namespace detwist {
 
-// The swap checker of one component, answering by the rules of its model file entry and
-// telling every question and notification to the host's events.
+// The swap checker of one component, answering by the rules of its model file entry, telling
+// every question and notification to the host's events and every exchange made to the pair
+// nets.
 class HostSwapChecker : public dtwst2::clientCommunication::ISwapChecker {
 public:
-    HostSwapChecker(std::string componentName, CheckerRules rules, HostEvents& events);
+    // component is the component's index in the file.
+    HostSwapChecker(std::string componentName, CheckerRules rules, HostEvents& events,
+                    PairNets& pairNets, std::size_t component);
 
     // No when a net change of the step names a locked point as its new or old point (asked
-    // only when points are locked); else no when FNV-1a-32 of the step's text modulo
-    // refuseHash is 0; else yes.
+    // only when points are locked); else, with keepPairs, no when the step is a simple
+    // exchange and a net change of it carries a net of a pair member; else no when FNV-1a-32
+    // of the step's text modulo refuseHash is 0; else yes.
     bool isStepAllowed(boost::shared_ptr<dtwst2::clientCommunication::IStep> step) override;
     void notifyStepUndone(boost::shared_ptr<dtwst2::clientCommunication::IStep> step) override;
     void notifyStepApplied(boost::shared_ptr<dtwst2::clientCommunication::IStep> step) override;
@@ -32,11 +37,15 @@ public:
 
 private:
     bool touchesLockedPoint(dtwst2::clientCommunication::IStep& step) const;
+    // A simple exchange would move one member of a pair alone.
+    bool splitsPair(dtwst2::clientCommunication::IStep& step, const std::string& text) const;
     bool isRefusedByHash(const std::string& text) const;
 
     std::string componentName_;
     CheckerRules rules_;
     HostEvents& events_;
+    PairNets& pairNets_;
+    std::size_t component_;
     const std::map<double, std::string> noCandidates_;
 };
 

@@ -30,29 +30,32 @@ void fillComponent(const ComponentDescription& description, BuiltComponent& buil
         built.component->addConnectionPoint(built.points.back());
     }
     for (const PairDescription& pair : description.pairs) {
-        built.component->addConnectionPoint(factory.createPairConnectionPoint(
+        built.pairs.push_back(factory.createPairConnectionPoint(
             built.points[pair.first], built.points[pair.second], pair.netIndex));
+        built.component->addConnectionPoint(built.pairs.back());
     }
 }
 
 }  // namespace
 
-BuiltModel buildModel(const ModelDescription& model, IObjectFactory& factory, HostEvents& events)
+BuiltModel buildModel(const ModelDescription& model, IObjectFactory& factory, HostEvents& events,
+                      PairNets& pairNets)
 {
     BuiltModel built;
     built.model = factory.createDataModel(model.name);
     for (const ComponentDescription& description : model.components) {
-        boost::shared_ptr<dtwst2::clientCommunication::ISwapChecker> checker(
-            new HostSwapChecker(description.name, description.checker, events));
+        boost::shared_ptr<dtwst2::clientCommunication::ISwapChecker> checker(new HostSwapChecker(
+            description.name, description.checker, events, pairNets, built.components.size()));
         built.components.emplace_back();
         built.components.back().component = factory.createComponent(description.name, checker);
         fillComponent(description, built.components.back(), factory);
         built.model->addComponent(built.components.back().component);
     }
     for (const ConnectionDescription& connection : model.connections) {
-        built.model->addConnection(factory.createConnection(
+        built.connections.push_back(factory.createConnection(
             built.components[connection.first.component].points[connection.first.point],
             built.components[connection.second.component].points[connection.second.point]));
+        built.model->addConnection(built.connections.back());
     }
     return built;
 }

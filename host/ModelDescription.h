@@ -21,6 +21,10 @@ enum class Flavour { fpga, kxb };
 // The answers of one component's swap checker.
 struct CheckerRules {
     std::set<std::string> locked;
+    // Refuse a simple exchange that carries a net of pairMemberNets: the nets the members of
+    // the component's pairs hold in the file, so that no exchange moves one member alone.
+    bool keepPairs = false;
+    std::set<std::string> pairMemberNets;
     std::optional<std::uint64_t> refuseHash;
     std::set<std::string> unusable;
     // Partner candidates by point name; a repeated rank keeps its first name.

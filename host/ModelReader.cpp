@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <sstream>
 
 namespace detwist {
@@ -132,6 +133,12 @@ void readPairs(const JsonNode& node, ComponentDescription& component, const Poin
     }
 }
 
+bool readOptionalFlag(const JsonNode& owner, const std::string& name)
+{
+    const std::optional<JsonNode> flag = owner.optionalMember(name);
+    return flag && flag->asBool();
+}
+
 std::set<std::string> readPointNames(const JsonNode& node, const std::string& componentName,
                                      const PointKeys& keys)
 {
@@ -159,14 +166,31 @@ std::map<double, std::string> readPartnerEntries(const JsonNode& node,
     return candidates;
 }
 
+// The nets that the members of the component's pairs hold, by name.
+std::set<std::string> pairMemberNets(const ComponentDescription& component)
+{
+    const std::vector<std::string> table = netTable(component.nets);
+    std::set<std::string> nets;
+    for (const PairDescription& pair : component.pairs) {
+        for (const std::size_t member : {pair.first, pair.second}) {
+            const int net = component.points[member].netIndex;
+            if (net >= 0) {
+                nets.insert(table[net]);
+            }
+        }
+    }
+    return nets;
+}
+
 CheckerRules readChecker(const JsonNode& node, const std::string& componentName,
                          const PointKeys& keys)
 {
-    node.expectObject({"locked", "refuseHash", "unusable", "partners"});
+    node.expectObject({"locked", "keepPairs", "refuseHash", "unusable", "partners"});
     CheckerRules rules;
     if (const std::optional<JsonNode> locked = node.optionalMember("locked")) {
         rules.locked = readPointNames(*locked, componentName, keys);
     }
+    rules.keepPairs = readOptionalFlag(node, "keepPairs");
     if (const std::optional<JsonNode> refuseHash = node.optionalMember("refuseHash")) {
         rules.refuseHash = refuseHash->asCount(1);
     }
@@ -198,6 +222,9 @@ ComponentDescription readComponent(const JsonNode& node, PointKeys& keys)
     }
     if (const std::optional<JsonNode> checker = node.optionalMember("checker")) {
         component.checker = readChecker(*checker, component.name, keys);
+    }
+    if (component.checker.keepPairs) {
+        component.checker.pairMemberNets = pairMemberNets(component);
     }
     return component;
 }
@@ -290,12 +317,6 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
         connections.push_back(connection);
     }
     return connections;
-}
-
-bool readOptionalFlag(const JsonNode& owner, const std::string& name)
-{
-    const std::optional<JsonNode> flag = owner.optionalMember(name);
-    return flag && flag->asBool();
 }
 
 // A group of points of the component, when the model has it: each name of it that the engine
@@ -400,6 +421,9 @@ ModelDescription readModelFile(const std::string& path)
     errno = 0;
     std::ostringstream text;
     text << file.rdbuf();
+    if (text.fail() && errno == ENOMEM) {
+        throw std::bad_alloc();
+    }
     if (text.fail() && errno != 0) {
         throw ModelError(std::string("cannot be read: ") + std::strerror(errno));
     }

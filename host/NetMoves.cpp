@@ -1,10 +1,29 @@
 #include "host/NetMoves.h"
 
+#include <algorithm>
 #include <map>
 
 namespace detwist {
 
 namespace {
+
+// The nets a point holds: its own and, unless left out, its pair's, each once.
+std::vector<std::string> netsHeld(const PointState& point, bool withPairNet = true)
+{
+    std::vector<std::string> nets;
+    for (const std::string* net : {&point.net, &point.pairNet}) {
+        if (!net->empty() && std::find(nets.begin(), nets.end(), *net) == nets.end() &&
+            (withPairNet || net == &point.net)) {
+            nets.push_back(*net);
+        }
+    }
+    return nets;
+}
+
+bool holds(const std::vector<std::string>& nets, const std::string& net)
+{
+    return std::find(nets.begin(), nets.end(), net) != nets.end();
+}
 
 // The entry of net in moves, made when it is the first change of that net.
 NetMove& moveOf(const std::string& net, std::vector<NetMove>& moves,
@@ -19,24 +38,44 @@ NetMove& moveOf(const std::string& net, std::vector<NetMove>& moves,
 
 }  // namespace
 
-std::vector<NetMove> netMoves(const ComponentNets& before, const ComponentNets& after)
+std::vector<NetMove> netMoves(const ComponentState& before, const ComponentState& after)
 {
     std::vector<NetMove> moves;
     std::map<std::string, std::size_t> indices;
     for (std::size_t index = 0; index < before.points.size(); ++index) {
-        const PointNet& earlier = before.points[index];
-        const std::string& later = after.points[index].net;
-        if (earlier.net == later) {
-            continue;
+        // A pair net known in one reading only would seem to come or go.
+        const bool pairNetsKnown =
+            !before.points[index].pairNetUnknown && !after.points[index].pairNetUnknown;
+        const std::vector<std::string> earlier = netsHeld(before.points[index], pairNetsKnown);
+        const std::vector<std::string> later = netsHeld(after.points[index], pairNetsKnown);
+        const std::string& point = before.points[index].point;
+        for (const std::string& net : earlier) {
+            if (!holds(later, net)) {
+                moveOf(net, moves, indices).left.push_back(point);
+            }
         }
-        if (!earlier.net.empty()) {
-            moveOf(earlier.net, moves, indices).left.push_back(earlier.point);
-        }
-        if (!later.empty()) {
-            moveOf(later, moves, indices).reached.push_back(earlier.point);
+        for (const std::string& net : later) {
+            if (!holds(earlier, net)) {
+                moveOf(net, moves, indices).reached.push_back(point);
+            }
         }
     }
     return moves;
+}
+
+std::vector<std::string> rewiredPoints(const ComponentState& before, const ComponentState& after)
+{
+    std::vector<std::string> points;
+    for (std::size_t index = 0; index < before.points.size(); ++index) {
+        const PointState& earlier = before.points[index];
+        const PointState& later = after.points[index];
+        if (earlier.named && !earlier.pairNetUnknown && !later.pairNetUnknown &&
+            netsHeld(earlier).empty() && netsHeld(later).empty() &&
+            earlier.connections != later.connections) {
+            points.push_back(earlier.point);
+        }
+    }
+    return points;
 }
 
 }  // namespace detwist

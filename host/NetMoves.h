@@ -1,7 +1,7 @@
 #ifndef HOST_NETMOVES_H
 #define HOST_NETMOVES_H
 
-#include "host/ModelNets.h"
+#include "host/ModelState.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +17,14 @@ struct NetMove {
 };
 
 // The moves of a component's nets from one reading to a later one of the same points, in the
-// order of the first point that changed; the empty net (no net) is no move.
-std::vector<NetMove> netMoves(const ComponentNets& before, const ComponentNets& after);
+// order of the first point that changed. A point holds its own net and its pair's, which is
+// left out where either reading does not know it; the empty name (no net) is no move.
+std::vector<NetMove> netMoves(const ComponentState& before, const ComponentState& after);
+
+// The keys of the named points that hold no net in either reading, by themselves or through a
+// pair, but whose connections changed, in file order; a member of a pair whose net is
+// unknown is left out.
+std::vector<std::string> rewiredPoints(const ComponentState& before, const ComponentState& after);
 
 }  // namespace detwist
 

@@ -3,7 +3,8 @@
 
 #include "host/HostEvents.h"
 #include "host/ModelDescription.h"
-#include "host/ModelNets.h"
+#include "host/ModelBuilder.h"
+#include "host/ModelState.h"
 #include "swapengine/interfaces/IDetwistEngine.h"
 #include "swapengine/interfaces/SModelStatistics.h"
 
@@ -30,17 +31,17 @@ std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
 std::string lengthText(double length);
 
 // What the host prints: the events of the callbacks and the course of the runs. The
-// statistics and nets are those of the model as built, and as each run leaves it.
+// statistics and states are those of the model as built, and as each run leaves it.
 class RunReport : public HostEvents {
 public:
-    virtual void modelBuilt(const ModelDescription& model,
+    virtual void modelBuilt(const ModelDescription& model, const BuiltModel& built,
                             const dtwst2::data::SModelStatistics& statistics,
-                            const ModelNets& nets) = 0;
+                            const ModelState& state) = 0;
     // number counts runs from 1.
     virtual void runStarted(int number) = 0;
     virtual void runFinished(int number, bool result,
                              const dtwst2::data::SModelStatistics& statistics,
-                             const ModelNets& nets, const std::vector<StepRecord>& steps) = 0;
+                             const ModelState& state, const std::vector<StepRecord>& steps) = 0;
 };
 
 }  // namespace detwist

@@ -2,6 +2,8 @@
 
 #include "host/NetMoves.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace detwist {
@@ -10,11 +12,6 @@ namespace {
 
 // A long list of moves goes on several lines, each headed by its component.
 const std::size_t movesPerLine = 8;
-
-std::string orPlaceholder(const std::string& text, const char* placeholder)
-{
-    return text.empty() ? placeholder : text;
-}
 
 const char* flavourName(Flavour flavour)
 {
@@ -27,14 +24,29 @@ std::string counted(std::size_t count, const std::string& noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// "B2 B5": the keys of a move's points, in file order.
-std::string pointList(const std::vector<std::string>& points)
+// A name as it reads back from a line: in double quotes, escaped as in JSON, when it holds a
+// space, a comma, a double quote, a backslash or an arrow.
+std::string shown(const std::string& name)
+{
+    const bool ambiguous = name.find_first_of(" ,\"\\") != std::string::npos ||
+                           name.find("->") != std::string::npos;
+    return ambiguous ? nlohmann::json(name).dump() : name;
+}
+
+// " B2 B5": each of the names shown, a space before each.
+std::string nameList(const std::vector<std::string>& names)
 {
     std::string list;
-    for (const std::string& point : points) {
-        list += (list.empty() ? "" : " ") + point;
+    for (const std::string& name : names) {
+        list += " " + shown(name);
     }
     return list;
+}
+
+// "D0 B2 -> B5", "N1 -> P11" for a net that left no point.
+std::string moveText(const NetMove& move)
+{
+    return shown(move.net) + nameList(move.left) + " ->" + nameList(move.reached);
 }
 
 std::size_t pointCount(const ModelDescription& model)
@@ -50,11 +62,11 @@ std::size_t pointCount(const ModelDescription& model)
 
 SummaryPrinter::SummaryPrinter(std::ostream& out) : out_(out) {}
 
-void SummaryPrinter::modelBuilt(const ModelDescription& model,
+void SummaryPrinter::modelBuilt(const ModelDescription& model, const BuiltModel&,
                                 const dtwst2::data::SModelStatistics& statistics,
-                                const ModelNets& nets)
+                                const ModelState& state)
 {
-    out_ << "model " << orPlaceholder(model.name, "(unnamed)") << ", " << flavourName(model.flavour)
+    out_ << "model " << (model.name.empty() ? "(unnamed)" : shown(model.name)) << ", " << flavourName(model.flavour)
          << " engine: " << counted(model.components.size(), "component") << ", "
          << counted(pointCount(model), "point") << ", "
          << counted(model.connections.size(), "connection") << ", "
@@ -62,7 +74,7 @@ void SummaryPrinter::modelBuilt(const ModelDescription& model,
     out_ << "length " << lengthText(statistics.totalLength) << ", crossings "
          << statistics.crossingCount << '\n';
     lastStatistics_ = statistics;
-    lastNets_ = nets;
+    lastState_ = state;
 }
 
 void SummaryPrinter::runStarted(int)
@@ -72,23 +84,31 @@ void SummaryPrinter::runStarted(int)
 
 void SummaryPrinter::runFinished(int number, bool result,
                                  const dtwst2::data::SModelStatistics& statistics,
-                                 const ModelNets& nets, const std::vector<StepRecord>& steps)
+                                 const ModelState& state, const std::vector<StepRecord>& steps)
 {
     out_ << "\nrun " << number << ": " << (result ? "true" : "false");
     if (counts_.cancelled) {
         out_ << " (cancelled)";
     } else if (!result) {
         out_ << " (crossings grew, step list emptied)";
+    } else {
+        out_ << " (crossings did not grow)";
     }
     out_ << '\n';
     out_ << "  length " << lengthText(lastStatistics_.totalLength) << " -> "
          << lengthText(statistics.totalLength) << ", crossings " << lastStatistics_.crossingCount
          << " -> " << statistics.crossingCount << '\n';
+    if (lastState_.hasOverlongConnection || state.hasOverlongConnection) {
+        out_ << "  lengths: at least one connection is longer than 2147483647 units and is "
+                "counted as that\n";
+    }
     printCounts();
-    printMoves(nets);
+    printMoves(state);
+    printRewiredPoints(state);
+    printLostPairNets(state);
     printSteps(steps);
     lastStatistics_ = statistics;
-    lastNets_ = nets;
+    lastState_ = state;
 }
 
 void SummaryPrinter::printCounts() const
@@ -107,22 +127,54 @@ void SummaryPrinter::printCounts() const
     }
 }
 
-void SummaryPrinter::printMoves(const ModelNets& nets) const
+void SummaryPrinter::printMoves(const ModelState& state) const
 {
     std::string lines;
-    for (std::size_t index = 0; index < nets.size(); ++index) {
-        const std::vector<NetMove> moves = netMoves(lastNets_[index], nets[index]);
+    bool pairNetsLost = false;
+    for (std::size_t index = 0; index < state.components.size(); ++index) {
+        const ComponentState& component = state.components[index];
+        pairNetsLost = pairNetsLost || component.lostPairExchanges > 0;
+        const std::vector<NetMove> moves = netMoves(lastState_.components[index], component);
         for (std::size_t first = 0; first < moves.size(); first += movesPerLine) {
-            lines += "    " + nets[index].component + ':';
+            lines += "    " + shown(component.component) + ':';
             const std::size_t end = std::min(moves.size(), first + movesPerLine);
             for (std::size_t move = first; move < end; ++move) {
-                lines += (move == first ? " " : ", ") + moves[move].net + ' ' +
-                         pointList(moves[move].left) + " -> " + pointList(moves[move].reached);
+                lines += (move == first ? " " : ", ") + moveText(moves[move]);
             }
             lines += '\n';
         }
     }
-    out_ << "  nets on other points:" << (lines.empty() ? " none\n" : "\n" + lines);
+    // With pair nets unknown, no move seen is no proof that none was made.
+    const char* const nothing =
+        pairNetsLost ? " none, apart from the pair nets not shown below\n" : " none\n";
+    out_ << "  nets on other points:" << (lines.empty() ? nothing : "\n" + lines);
+}
+
+void SummaryPrinter::printRewiredPoints(const ModelState& state) const
+{
+    std::string lines;
+    for (std::size_t index = 0; index < state.components.size(); ++index) {
+        const std::vector<std::string> points =
+            rewiredPoints(lastState_.components[index], state.components[index]);
+        if (!points.empty()) {
+            lines += "    " + shown(state.components[index].component) + ':' + nameList(points) +
+                     '\n';
+        }
+    }
+    if (!lines.empty()) {
+        out_ << "  connections moved at points without a net:\n" << lines;
+    }
+}
+
+void SummaryPrinter::printLostPairNets(const ModelState& state) const
+{
+    for (const ComponentState& component : state.components) {
+        if (component.lostPairExchanges > 0) {
+            out_ << "  pair nets of " << shown(component.component) << " not shown: "
+                 << counted(component.lostPairExchanges, "pair exchange")
+                 << " so far named a point without a name\n";
+        }
+    }
 }
 
 void SummaryPrinter::printSteps(const std::vector<StepRecord>& steps)

@@ -9,21 +9,22 @@
 
 namespace detwist {
 
-// A summary for a person: per run its result, the length and crossings before and after, the
-// checker's work in counts, the nets that end the run on other points, "U1: D0 B2 -> B5" for
-// net D0 moved from point B2 to point B5, read from the model before and after the run, and
-// the number of steps the run recorded. A step's changes read after the run would name the
-// nets its points hold at the end, not those it moved, so no step is shown by its changes.
+// A summary for a person: per run its result with its reason, the length and crossings before
+// and after, the checker's work in counts, the nets that end the run on other points,
+// "U1: D0 B2 -> B5" for net D0 moved from point B2 to point B5, the points without a net whose
+// connections moved, all read from the model before and after the run, and the number of
+// steps the run recorded. A step's changes read after the run would name the nets its points
+// hold at the end, not those it moved, so no step is shown by its changes.
 class SummaryPrinter : public RunReport {
 public:
     explicit SummaryPrinter(std::ostream& out);
 
-    void modelBuilt(const ModelDescription& model,
+    void modelBuilt(const ModelDescription& model, const BuiltModel& built,
                     const dtwst2::data::SModelStatistics& statistics,
-                    const ModelNets& nets) override;
+                    const ModelState& state) override;
     void runStarted(int number) override;
     void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
-                     const ModelNets& nets, const std::vector<StepRecord>& steps) override;
+                     const ModelState& state, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;
     void useCounterpartStepsAnswered(bool answer) override;
@@ -50,14 +51,16 @@ private:
     };
 
     void printCounts() const;
-    void printMoves(const ModelNets& nets) const;
+    void printMoves(const ModelState& state) const;
+    void printRewiredPoints(const ModelState& state) const;
+    void printLostPairNets(const ModelState& state) const;
     // The number of steps new in this run, of those that change nothing and of those kept
     // from earlier runs.
     void printSteps(const std::vector<StepRecord>& steps);
 
     std::ostream& out_;
     dtwst2::data::SModelStatistics lastStatistics_;
-    ModelNets lastNets_;
+    ModelState lastState_;
     RunCounts counts_;
     // The steps counted after earlier runs, kept alive so that none is taken for a new one.
     std::set<boost::shared_ptr<dtwst2::clientCommunication::IStep> > printedSteps_;

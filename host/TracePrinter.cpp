@@ -25,8 +25,8 @@ void TracePrinter::printStatistics(const dtwst2::data::SModelStatistics& statist
          << " crossings=" << statistics.crossingCount << '\n';
 }
 
-void TracePrinter::modelBuilt(const ModelDescription&,
-                              const dtwst2::data::SModelStatistics& statistics, const ModelNets&)
+void TracePrinter::modelBuilt(const ModelDescription&, const BuiltModel&,
+                              const dtwst2::data::SModelStatistics& statistics, const ModelState&)
 {
     printStatistics(statistics);
 }
@@ -38,7 +38,7 @@ void TracePrinter::runStarted(int number)
 
 void TracePrinter::runFinished(int number, bool result,
                                const dtwst2::data::SModelStatistics& statistics,
-                               const ModelNets&, const std::vector<StepRecord>& steps)
+                               const ModelState&, const std::vector<StepRecord>& steps)
 {
     out_ << "result " << number << " -> " << (result ? "true" : "false") << '\n';
     printStatistics(statistics);

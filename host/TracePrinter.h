@@ -13,12 +13,12 @@ class TracePrinter : public RunReport {
 public:
     explicit TracePrinter(std::ostream& out);
 
-    void modelBuilt(const ModelDescription& model,
+    void modelBuilt(const ModelDescription& model, const BuiltModel& built,
                     const dtwst2::data::SModelStatistics& statistics,
-                    const ModelNets& nets) override;
+                    const ModelState& state) override;
     void runStarted(int number) override;
     void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
-                     const ModelNets& nets, const std::vector<StepRecord>& steps) override;
+                     const ModelState& state, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;
     void useCounterpartStepsAnswered(bool answer) override;

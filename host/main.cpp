@@ -1,7 +1,7 @@
 // detwist [--trace] MODEL.json: builds the model of a model file through the library's
 // factories, runs the engine once per entry of its runs and prints a summary, or with
 // --trace the exact record of every callback and of the step lists. detwist --help (or -h)
-// prints the usage.
+// prints the usage, detwist --version the library's version.
 #include "host/CheckedOutput.h"
 #include "host/ControlCharacters.h"
 #include "host/ModelError.h"
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,10 +27,12 @@ const int refusedStatus = 2;
 const char* const usage =
     "usage: detwist [--trace] MODEL.json\n"
     "  --trace     print the record of every callback and step instead of a summary\n"
+    "  --version   print the library's version and exit\n"
     "  -h, --help  print this usage and exit\n";
 
 struct Arguments {
     bool help = false;
+    bool version = false;
     bool trace = false;
     std::optional<std::string> modelPath;
 };
@@ -39,11 +42,20 @@ bool isHelp(const char* argument)
     return std::string(argument) == "--help" || std::string(argument) == "-h";
 }
 
+bool isVersion(const char* argument)
+{
+    return std::string(argument) == "--version";
+}
+
 // The fault of the command line, "unknown option '--bogus'"; empty when it is right.
 std::string parseArguments(int argc, char** argv, Arguments& arguments)
 {
     if (std::any_of(argv + 1, argv + argc, isHelp)) {
         arguments.help = true;
+        return "";
+    }
+    if (std::any_of(argv + 1, argv + argc, isVersion)) {
+        arguments.version = true;
         return "";
     }
     for (int index = 1; index < argc; ++index) {
@@ -84,9 +96,8 @@ int outputStatus(std::ostream& out, const detwist::CheckedOutput& output)
     return failedStatus;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The program's work; what it throws beyond a refused model file reaches main.
+int runProgram(int argc, char** argv)
 {
     detwist::CheckedOutput output(stdout);
     std::ostream out(&output);
@@ -98,8 +109,8 @@ int main(int argc, char** argv)
         std::cerr << usage;
         return refusedStatus;
     }
-    if (arguments.help) {
-        out << usage;
+    if (arguments.help || arguments.version) {
+        out << (arguments.help ? usage : "detwist " DTWST2_VERSION "\n");
         return outputStatus(out, output);
     }
 
@@ -115,17 +126,29 @@ int main(int argc, char** argv)
         printError(path + ": " + warning);
     }
 
-    try {
-        if (arguments.trace) {
-            detwist::TracePrinter printer(out);
-            detwist::runModel(model, printer);
-        } else {
-            detwist::SummaryPrinter printer(out);
-            detwist::runModel(model, printer);
-        }
-    } catch (const std::exception& error) {
-        printError(std::string("detwist: ") + error.what());
-        return failedStatus;
+    if (arguments.trace) {
+        detwist::TracePrinter printer(out);
+        detwist::runModel(model, printer);
+    } else {
+        detwist::SummaryPrinter printer(out);
+        detwist::runModel(model, printer);
     }
     return outputStatus(out, output);
+}
+
+}  // namespace
+
+// No failure ends the program without its reason; out of memory, the message allocates nothing.
+int main(int argc, char** argv)
+{
+    try {
+        return runProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("detwist: out of memory\n", stderr);
+    } catch (const std::exception& error) {
+        printError(std::string("detwist: ") + error.what());
+    } catch (...) {
+        std::fputs("detwist: an unknown failure\n", stderr);
+    }
+    return failedStatus;
 }

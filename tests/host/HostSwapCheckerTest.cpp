@@ -26,13 +26,22 @@ protected:
     // checker made on the step.
     std::string ask(const CheckerRules& rules, const boost::shared_ptr<FakeStep>& step)
     {
-        HostSwapChecker checker("U1", rules, trace);
+        HostSwapChecker checker("U1", rules, trace, pairNets, 0);
         checker.isStepAllowed(step);
         return out.str();
     }
 
     std::ostringstream out;
     detwist::TracePrinter trace{out};
+    detwist::PairNets pairNets{oneComponent()};
+
+private:
+    static detwist::ModelDescription oneComponent()
+    {
+        detwist::ModelDescription model;
+        model.components.resize(1);
+        return model;
+    }
 };
 
 CheckerRules lockedRules(std::set<std::string> locked)
@@ -46,6 +55,15 @@ CheckerRules hashRules(std::uint64_t refuseHash)
 {
     CheckerRules rules;
     rules.refuseHash = refuseHash;
+    return rules;
+}
+
+// The members of the pairs hold DP and DN; with keepPairs false the nets change nothing.
+CheckerRules pairRules(bool keepPairs)
+{
+    CheckerRules rules;
+    rules.keepPairs = keepPairs;
+    rules.pairMemberNets = {"DP", "DN"};
     return rules;
 }
 
@@ -71,6 +89,17 @@ TEST_F(HostSwapCheckerTest, AnswersByLockedPointsThenByTheHashOfTheText)
         {"hash larger than any text's", hashRules(std::uint64_t(1) << 32), "a", {},
          "U1: isStepAllowed a -> yes\n"},
         {"every step refused", hashRules(1), "b", {}, "U1: isStepAllowed b -> no\n"},
+        {"simple exchange moves a member's net", pairRules(true), "CSimpleSwapStep: b",
+         {change("D0", "A2", "A1"), change("DN", "A1", "A2")},
+         "U1: isStepAllowed CSimpleSwapStep: b -> no\n"},
+        {"simple exchange of other nets", pairRules(true), "CSimpleSwapStep: b", touchesA1,
+         "U1: isStepAllowed CSimpleSwapStep: b -> yes\n"},
+        {"pair exchange moves both members", pairRules(true), "CStrictPairSwapStep: b",
+         {change("DP", "A2", "A1")}, "U1: isStepAllowed CStrictPairSwapStep: b -> yes\n"},
+        {"pair to simple moves both members", pairRules(true), "CPairToSimpleStep: b",
+         {change("DP", "A2", "A1")}, "U1: isStepAllowed CPairToSimpleStep: b -> yes\n"},
+        {"pairs not kept", pairRules(false), "CSimpleSwapStep: b", {change("DP", "A2", "A1")},
+         "U1: isStepAllowed CSimpleSwapStep: b -> yes\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -82,7 +111,8 @@ TEST_F(HostSwapCheckerTest, AnswersByLockedPointsThenByTheHashOfTheText)
     EXPECT_EQ(detwist::fnv1a32("b") % 2, 1u);
 }
 
-// The text is always taken first; the changes only when points are locked.
+// The text is always taken first; the changes only when points are locked or, with keepPairs,
+// for a simple exchange.
 TEST_F(HostSwapCheckerTest, TakesTheTextBeforeTheChanges)
 {
     boost::shared_ptr<FakeStep> plain(new FakeStep("a"));
@@ -94,11 +124,19 @@ TEST_F(HostSwapCheckerTest, TakesTheTextBeforeTheChanges)
     rules.refuseHash = 3;
     ask(rules, locked);
     EXPECT_EQ(locked->calls, std::vector<std::string>({"toString", "getChanges"}));
+
+    boost::shared_ptr<FakeStep> pair(new FakeStep("CStrictPairSwapStep: a"));
+    ask(pairRules(true), pair);
+    EXPECT_EQ(pair->calls, std::vector<std::string>({"toString"}));
+
+    boost::shared_ptr<FakeStep> simple(new FakeStep("CSimpleSwapStep: a"));
+    ask(pairRules(true), simple);
+    EXPECT_EQ(simple->calls, std::vector<std::string>({"toString", "getChanges"}));
 }
 
 TEST_F(HostSwapCheckerTest, RecordsNotificationsWithTheStepsText)
 {
-    HostSwapChecker checker("J1", CheckerRules(), trace);
+    HostSwapChecker checker("J1", CheckerRules(), trace, pairNets, 0);
     checker.notifyStepApplied(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: x\n")));
     checker.notifyStepUndone(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: y\n")));
     checker.spareNotification(7);

@@ -160,7 +160,8 @@ TEST(ModelBuilder, BuildsInFileOrderFilingEachPointAtOnce)
     RecordingFactory factory;
     std::ostringstream out;
     detwist::TracePrinter events(out);
-    detwist::buildModel(model, factory, events);
+    detwist::PairNets pairNets(model);
+    detwist::buildModel(model, factory, events, pairNets);
 
     const CallLog expected = {
         "createDataModel board",

@@ -1,58 +1,71 @@
 // The moves the summary prints, replayed on the nets the model file gives its points, must
-// give the nets the model holds after each run: on every example and on generated models.
+// give the nets the model holds after each run, pair nets included: on every example, on pair
+// and counterpart models and on generated models, in both flavours. The truth is the library's
+// own: a point's net as its data gives it, and its pair's net read from the pair object, which
+// no host can read through the installed headers.
 #include "host/ModelReader.h"
 #include "host/ModelRunner.h"
 #include "host/SummaryPrinter.h"
+#include "swapengine/interfaces/IComponent.h"
+#include "swapengine/model/CPairConnectionPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using detwist::ModelNets;
+using dtwst2::data::CConnectionPointBase;
+using dtwst2::data::CPairConnectionPoint;
 
-// The summary, and the nets of the model as built and after each run.
-class RecordingSummary : public detwist::SummaryPrinter {
-public:
-    RecordingSummary() : detwist::SummaryPrinter(out) {}
+// Per component and point key, the nets the point holds: its own and its pair's.
+typedef std::map<std::string, std::map<std::string, std::set<std::string> > > HeldNets;
 
-    void modelBuilt(const detwist::ModelDescription& model,
-                    const dtwst2::data::SModelStatistics& statistics,
-                    const ModelNets& nets) override
-    {
-        readings.push_back(nets);
-        SummaryPrinter::modelBuilt(model, statistics, nets);
-    }
+// Per component, the keys of the named points that hold no net before and after a run but
+// whose connections changed.
+typedef std::map<std::string, std::vector<std::string> > RewiredPoints;
 
-    void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
-                     const ModelNets& nets,
-                     const std::vector<detwist::StepRecord>& steps) override
-    {
-        readings.push_back(nets);
-        SummaryPrinter::runFinished(number, result, statistics, nets, steps);
-    }
-
-    std::ostringstream out;
-    std::vector<ModelNets> readings;
-};
-
-std::string summaryOf(const detwist::ModelDescription& model)
+std::set<std::string> netsOf(const std::string& net, const std::string& pairNet)
 {
-    RecordingSummary summary;
-    detwist::runModel(model, summary);
-    return summary.out.str();
+    std::set<std::string> nets;
+    for (const std::string& name : {net, pairNet}) {
+        if (!name.empty()) {
+            nets.insert(name);
+        }
+    }
+    return nets;
+}
+
+// The library's nets of every point the host made, its pair's read from the pair object.
+HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltModel& built)
+{
+    HeldNets nets;
+    for (std::size_t index = 0; index < model.components.size(); ++index) {
+        const detwist::BuiltComponent& component = built.components[index];
+        std::map<std::string, std::set<std::string> >& points = nets[model.components[index].name];
+        for (std::size_t point = 0; point < component.points.size(); ++point) {
+            const CConnectionPointBase& built = *component.points[point];
+            const dtwst2::data::PointDataListPtr records(new dtwst2::data::PointDataList);
+            built.collectPointData(records);
+            const CPairConnectionPoint* pair = built.getPair();
+            points[model.components[index].points[point].key] =
+                netsOf(component.component->getNetName(records->front()->netIndex),
+                       pair == nullptr ? "" : component.component->getNetName(pair->getNetIndex()));
+        }
+    }
+    return nets;
 }
 
 // The nets of the file's points: an index counts the non-empty names of the table only.
-ModelNets describedNets(const detwist::ModelDescription& model)
+HeldNets describedNets(const detwist::ModelDescription& model)
 {
-    ModelNets nets;
+    HeldNets nets;
     for (const detwist::ComponentDescription& component : model.components) {
         std::vector<std::string> table;
         for (const std::string& net : component.nets) {
@@ -60,21 +73,120 @@ ModelNets describedNets(const detwist::ModelDescription& model)
                 table.push_back(net);
             }
         }
-        nets.push_back(detwist::ComponentNets{component.name, {}});
-        for (const detwist::PointDescription& point : component.points) {
-            nets.back().points.push_back(
-                {point.key, point.netIndex < 0 ? std::string() : table.at(point.netIndex)});
+        const auto name = [&table](int index) { return index < 0 ? "" : table.at(index); };
+        std::vector<std::string> pairNets(component.points.size());
+        for (const detwist::PairDescription& pair : component.pairs) {
+            pairNets[pair.first] = pairNets[pair.second] = name(pair.netIndex);
+        }
+        for (std::size_t point = 0; point < component.points.size(); ++point) {
+            nets[component.name][component.points[point].key] =
+                netsOf(name(component.points[point].netIndex), pairNets[point]);
         }
     }
     return nets;
 }
 
-// One printed move, "U1: D0 B2 B3 -> B7 B11" read back.
-struct PrintedMove {
-    std::string component;
-    std::string net;
-    std::vector<std::string> left;
-    std::vector<std::string> reached;
+// The summary, the library's nets as built and after each run, and the points without a net
+// whose connections each run moved.
+class RecordingSummary : public detwist::SummaryPrinter {
+public:
+    RecordingSummary() : detwist::SummaryPrinter(out) {}
+
+    void modelBuilt(const detwist::ModelDescription& model, const detwist::BuiltModel& built,
+                    const dtwst2::data::SModelStatistics& statistics,
+                    const detwist::ModelState& state) override
+    {
+        model_ = &model;
+        built_ = &built;
+        readings.push_back(trueNets(model, built));
+        lastState_ = state;
+        SummaryPrinter::modelBuilt(model, built, statistics, state);
+    }
+
+    void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
+                     const detwist::ModelState& state,
+                     const std::vector<detwist::StepRecord>& steps) override
+    {
+        const HeldNets before = readings.back();
+        readings.push_back(trueNets(*model_, *built_));
+        rewired.push_back(rewiredPoints(before, readings.back(), state));
+        wholePairs.push_back(countWholePairs());
+        lastState_ = state;
+        SummaryPrinter::runFinished(number, result, statistics, state, steps);
+    }
+
+    std::ostringstream out;
+    std::vector<HeldNets> readings;
+    std::vector<RewiredPoints> rewired;
+    // Per run, the pairs of the file whose members' two nets end on the two members of one
+    // pair, and the number of such pairs of the file.
+    std::vector<std::size_t> wholePairs;
+    std::size_t pairsWithMemberNets = 0;
+
+private:
+    RewiredPoints rewiredPoints(const HeldNets& before, const HeldNets& after,
+                                const detwist::ModelState& state) const
+    {
+        RewiredPoints points;
+        for (std::size_t index = 0; index < model_->components.size(); ++index) {
+            const detwist::ComponentDescription& component = model_->components[index];
+            for (std::size_t point = 0; point < component.points.size(); ++point) {
+                const std::string& key = component.points[point].key;
+                if (component.points[point].named && before.at(component.name).at(key).empty() &&
+                    after.at(component.name).at(key).empty() &&
+                    lastState_.components[index].points[point].connections !=
+                        state.components[index].points[point].connections) {
+                    points[component.name].push_back(key);
+                }
+            }
+        }
+        return points;
+    }
+
+    // The point of the component that holds the net by itself; null for none or several.
+    const CConnectionPointBase* holderOf(std::size_t component, const std::string& net) const
+    {
+        const detwist::BuiltComponent& built = built_->components[component];
+        const CConnectionPointBase* holder = nullptr;
+        for (const CConnectionPointBase* point : built.points) {
+            const dtwst2::data::PointDataListPtr records(new dtwst2::data::PointDataList);
+            point->collectPointData(records);
+            if (built.component->getNetName(records->front()->netIndex) == net) {
+                if (holder != nullptr) {
+                    return nullptr;
+                }
+                holder = point;
+            }
+        }
+        return holder;
+    }
+
+    std::size_t countWholePairs()
+    {
+        std::size_t whole = 0;
+        pairsWithMemberNets = 0;
+        for (std::size_t index = 0; index < model_->components.size(); ++index) {
+            const detwist::ComponentDescription& component = model_->components[index];
+            const dtwst2::data::IComponent& built = *built_->components[index].component;
+            for (const detwist::PairDescription& pair : component.pairs) {
+                const int first = component.points[pair.first].netIndex;
+                const int second = component.points[pair.second].netIndex;
+                if (first < 0 || second < 0) {
+                    continue;
+                }
+                ++pairsWithMemberNets;
+                const CConnectionPointBase* a = holderOf(index, built.getNetName(first));
+                const CConnectionPointBase* b = holderOf(index, built.getNetName(second));
+                whole += a != nullptr && b != nullptr && a != b && a->getPair() != nullptr &&
+                         a->getPair() == b->getPair();
+            }
+        }
+        return whole;
+    }
+
+    const detwist::ModelDescription* model_ = nullptr;
+    const detwist::BuiltModel* built_ = nullptr;
+    detwist::ModelState lastState_;
 };
 
 std::vector<std::string> words(const std::string& text)
@@ -87,109 +199,119 @@ std::vector<std::string> words(const std::string& text)
     return result;
 }
 
+// One printed move, "U1: D0 B2 B3 -> B7 B11" read back.
+struct PrintedMove {
+    std::string component;
+    std::string net;
+    std::vector<std::string> left;
+    std::vector<std::string> reached;
+};
+
 PrintedMove parseMove(const std::string& component, const std::string& text)
 {
-    const std::size_t arrow = text.find(" -> ");
+    const std::size_t arrow = text.find(" ->");
     EXPECT_NE(arrow, std::string::npos) << text;
     std::vector<std::string> left = words(text.substr(0, arrow));
     EXPECT_FALSE(left.empty()) << text;
     const std::string net = left.empty() ? std::string() : left.front();
     left.erase(left.begin(), left.begin() + (left.empty() ? 0 : 1));
-    return PrintedMove{component, net, left, words(text.substr(arrow + 4))};
+    return PrintedMove{component, net, left, words(text.substr(arrow + 3))};
 }
 
-// The moves of each run, in run order: the lines "    COMP: MOVE, MOVE".
-std::vector<std::vector<PrintedMove> > printedMoves(const std::string& summary)
+// What the summary says of one run.
+struct PrintedRun {
+    std::vector<PrintedMove> moves;
+    RewiredPoints rewired;
+};
+
+// The lines "    COMP: MOVE, MOVE" under the nets and "    COMP: POINT POINT" under the
+// connections moved at points without a net, per run.
+std::vector<PrintedRun> printedRuns(const std::string& summary)
 {
-    std::vector<std::vector<PrintedMove> > runs;
+    std::vector<PrintedRun> runs;
+    bool underRewired = false;
     std::istringstream in(summary);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("run ", 0) == 0) {
             runs.emplace_back();
+        } else if (line.rfind("  ", 0) == 0 && line.rfind("    ", 0) != 0) {
+            underRewired = line == "  connections moved at points without a net:";
         } else if (line.rfind("    ", 0) == 0 && !runs.empty()) {
             const std::size_t colon = line.find(": ");
             const std::string component = line.substr(4, colon - 4);
             std::string rest = line.substr(colon + 2);
+            if (underRewired) {
+                runs.back().rewired[component] = words(rest);
+                continue;
+            }
             for (std::size_t comma; (comma = rest.find(", ")) != std::string::npos;) {
-                runs.back().push_back(parseMove(component, rest.substr(0, comma)));
+                runs.back().moves.push_back(parseMove(component, rest.substr(0, comma)));
                 rest = rest.substr(comma + 2);
             }
-            runs.back().push_back(parseMove(component, rest));
+            runs.back().moves.push_back(parseMove(component, rest));
         }
     }
     return runs;
 }
 
-std::string& netOf(ModelNets& nets, const std::string& component, const std::string& point)
-{
-    for (detwist::ComponentNets& entry : nets) {
-        for (detwist::PointNet& pointNet : entry.points) {
-            if (entry.component == component && pointNet.point == point) {
-                return pointNet.net;
-            }
-        }
-    }
-    ADD_FAILURE() << "no point " << component << " " << point;
-    static std::string none;
-    return none;
-}
-
-// Each point a net left held it; each point it reached holds no other net once the nets
-// that left are gone.
-ModelNets replay(ModelNets nets, const std::vector<PrintedMove>& moves)
+// Each point a net left held it and holds it no more; each point it reached did not hold it.
+HeldNets replay(HeldNets nets, const std::vector<PrintedMove>& moves)
 {
     for (const PrintedMove& move : moves) {
         for (const std::string& point : move.left) {
-            std::string& net = netOf(nets, move.component, point);
-            EXPECT_EQ(net, move.net) << move.component << " " << point << " before the run";
-            net.clear();
+            EXPECT_EQ(nets[move.component][point].erase(move.net), 1u)
+                << move.component << " " << point << " did not hold " << move.net;
         }
     }
     for (const PrintedMove& move : moves) {
         for (const std::string& point : move.reached) {
-            std::string& net = netOf(nets, move.component, point);
-            EXPECT_EQ(net, "") << move.component << " " << point << " kept a net";
-            net = move.net;
+            EXPECT_TRUE(nets[move.component][point].insert(move.net).second)
+                << move.component << " " << point << " held " << move.net << " already";
         }
     }
     return nets;
 }
 
-// "U1: A1=N1 A2=", a line per component, for comparing and for the message of a failure.
-std::string text(const ModelNets& nets)
+// "U1: A1=N1,P A2=", a line per component, for comparing and for the message of a failure.
+std::string text(const HeldNets& nets)
 {
     std::string result;
-    for (const detwist::ComponentNets& component : nets) {
-        result += component.component + ":";
-        for (const detwist::PointNet& point : component.points) {
-            result += " " + point.point + "=" + point.net;
+    for (const auto& [component, points] : nets) {
+        result += component + ":";
+        for (const auto& [point, held] : points) {
+            result += " " + point + "=";
+            for (const std::string& net : held) {
+                result += (net == *held.begin() ? "" : ",") + net;
+            }
         }
         result += "\n";
     }
     return result;
 }
 
-// Runs the model and checks the summary's moves of every run; answers their number.
-std::size_t checkMoves(const detwist::ModelDescription& model)
+// Runs the model and checks what the summary says of every run; answers the number of moves
+// and rewired points it printed.
+std::size_t checkSummary(const detwist::ModelDescription& model)
 {
     RecordingSummary summary;
     detwist::runModel(model, summary);
-    const std::vector<std::vector<PrintedMove> > runs = printedMoves(summary.out.str());
+    const std::vector<PrintedRun> runs = printedRuns(summary.out.str());
     EXPECT_EQ(runs.size(), model.runs.size());
     EXPECT_EQ(summary.readings.size(), model.runs.size() + 1);
     if (runs.size() != model.runs.size() || summary.readings.size() != runs.size() + 1) {
         return 0;
     }
-    ModelNets nets = describedNets(model);
+    HeldNets nets = describedNets(model);
     EXPECT_EQ(text(summary.readings.front()), text(nets)) << "the model as built";
-    std::size_t moves = 0;
+    std::size_t shown = 0;
     for (std::size_t run = 0; run < runs.size(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run + 1));
-        nets = replay(nets, runs[run]);
+        nets = replay(nets, runs[run].moves);
         EXPECT_EQ(text(nets), text(summary.readings[run + 1])) << summary.out.str();
-        moves += runs[run].size();
+        EXPECT_EQ(runs[run].rewired, summary.rewired[run]) << summary.out.str();
+        shown += runs[run].moves.size() + runs[run].rewired.size();
     }
-    return moves;
+    return shown;
 }
 
 // The model with a second run over the same groups, the unused-point pass turned over.
@@ -198,6 +320,12 @@ detwist::ModelDescription withSecondRun(detwist::ModelDescription model)
     detwist::RunDescription second = model.runs.at(0);
     second.options.useUnusedPoints = !second.options.useUnusedPoints;
     model.runs.push_back(second);
+    return model;
+}
+
+detwist::ModelDescription inFlavour(detwist::ModelDescription model, detwist::Flavour flavour)
+{
+    model.flavour = flavour;
     return model;
 }
 
@@ -222,26 +350,114 @@ std::vector<std::string> families()
     return words(outputOf("'" DETWIST_GENERATOR "' --families"));
 }
 
-TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfEveryExample)
+std::string summaryOf(const detwist::ModelDescription& model)
 {
-    std::size_t examples = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(DETWIST_EXAMPLES)) {
-        if (entry.path().extension() == ".json") {
-            SCOPED_TRACE(entry.path().string());
-            checkMoves(detwist::readModelFile(entry.path().string()));
-            ++examples;
-        }
-    }
-    EXPECT_GE(examples, 2u);
+    RecordingSummary summary;
+    detwist::runModel(model, summary);
+    return summary.out.str();
 }
 
-// The moves checked by hand against the trace: D1 began on B3 and ends on B7.
-TEST(SummaryMoves, ShowsTheTrueMovesOfTheFpgaBank)
+std::vector<detwist::ModelDescription> examples()
 {
-    const std::string summary =
-        summaryOf(detwist::readModelFile(DETWIST_EXAMPLES "/fpga-bank.json"));
-    EXPECT_NE(summary.find("\n    U1: D0 B2 -> B11, D1 B3 -> B7, D3 B5 -> B3, D2 B4 -> B9, DIFF_P "
-                           "B9 -> B5, DIFF_N B10 -> B6, D4 B8 -> B10, D5 B11 -> B8\n"),
+    std::vector<detwist::ModelDescription> models;
+    for (const auto& entry : std::filesystem::directory_iterator(DETWIST_EXAMPLES)) {
+        if (entry.path().extension() == ".json") {
+            models.push_back(detwist::readModelFile(entry.path().string()));
+        }
+    }
+    EXPECT_GE(models.size(), 2u);
+    return models;
+}
+
+// Two pairs wired crosswise to a connector: one strict pair exchange uncrosses them.
+const char* const crossedPairs = R"({"model": "pairs", "components": [
+    {"name": "U1", "nets": ["X", "Y"],
+     "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
+                {"name": "B1", "x": 100, "y": 0}, {"name": "B2", "x": 110, "y": 0}],
+     "pairs": [{"first": "A1", "second": "A2", "net": "X"},
+               {"first": "B1", "second": "B2", "net": "Y"}]},
+    {"name": "J1", "points": [{"name": "1", "x": 0, "y": 100}, {"name": "2", "x": 10, "y": 100},
+                              {"name": "3", "x": 100, "y": 100},
+                              {"name": "4", "x": 110, "y": 100}]}],
+  "connections": [[["U1", "A1"], ["J1", "3"]], [["U1", "A2"], ["J1", "4"]],
+                  [["U1", "B1"], ["J1", "1"]], [["U1", "B2"], ["J1", "2"]]],
+  "runs": [{"requests": {"U1": [{"points": ["A1", "A2", "B1", "B2"]}]}}]})";
+
+// U2 refuses every exchange; its counterpart on J2, whose pins hold no net, uncrosses the wires.
+const char* const counterpartOnNetlessPins = R"({"model": "counterpart", "components": [
+    {"name": "U2", "nets": ["N1", "N2"],
+     "points": [{"name": "P1", "x": 0, "y": 0, "net": "N1"},
+                {"name": "P4", "x": 30, "y": 0, "net": "N2"}],
+     "checker": {"refuseHash": 1}},
+    {"name": "J2", "points": [{"name": "1", "x": 0, "y": 100}, {"name": "4", "x": 30, "y": 100}]}],
+  "connections": [[["U2", "P1"], ["J2", "4"]], [["U2", "P4"], ["J2", "1"]]],
+  "runs": [{"requests": {"U2": [{"points": ["P1", "P4"]}]}, "useCounterpartSteps": true}]})";
+
+TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfEveryExampleInBothFlavours)
+{
+    for (const detwist::ModelDescription& model : examples()) {
+        for (const detwist::Flavour flavour : {detwist::Flavour::fpga, detwist::Flavour::kxb}) {
+            SCOPED_TRACE(model.name + (flavour == detwist::Flavour::kxb ? " kxb" : " fpga"));
+            EXPECT_GT(checkSummary(inFlavour(model, flavour)), 0u);
+        }
+    }
+}
+
+// The checker's keepPairs rule: every pair of the examples ends every run whole.
+TEST(SummaryMoves, TheExamplesKeepEveryPairWhole)
+{
+    for (const detwist::ModelDescription& model : examples()) {
+        SCOPED_TRACE(model.name);
+        RecordingSummary summary;
+        detwist::runModel(model, summary);
+        EXPECT_GT(summary.pairsWithMemberNets, 0u);
+        for (const std::size_t whole : summary.wholePairs) {
+            EXPECT_EQ(whole, summary.pairsWithMemberNets);
+        }
+    }
+}
+
+TEST(SummaryMoves, ShowsThePairNetsOfAStrictPairExchangeInBothFlavours)
+{
+    for (const detwist::Flavour flavour : {detwist::Flavour::fpga, detwist::Flavour::kxb}) {
+        const detwist::ModelDescription model = inFlavour(detwist::readModel(crossedPairs), flavour);
+        EXPECT_EQ(checkSummary(model), 2u);
+        const std::string summary = summaryOf(model);
+        EXPECT_NE(summary.find("\n  nets on other points:\n    U1: X A1 A2 -> B1 B2, "
+                               "Y B1 B2 -> A1 A2\n  steps recorded"),
+                  std::string::npos)
+            << summary;
+    }
+}
+
+TEST(SummaryMoves, ShowsTheConnectionsMovedAtPinsWithoutANet)
+{
+    const detwist::ModelDescription model = detwist::readModel(counterpartOnNetlessPins);
+    EXPECT_EQ(checkSummary(model), 1u);
+    const std::string summary = summaryOf(model);
+    EXPECT_NE(summary.find("\n  nets on other points: none\n"
+                           "  connections moved at points without a net:\n    J2: 1 4\n"),
+              std::string::npos)
+        << summary;
+}
+
+// The unused-point pass moves X onto the pair of two points without a name, which no exchange
+// can name: the summary says that it does not know the pair nets, and shows none of them.
+TEST(SummaryMoves, SaysSoWhenAPairExchangeNamesAPointWithoutAName)
+{
+    const std::string summary = summaryOf(detwist::readModel(R"({"components": [
+        {"name": "U1", "nets": ["X"],
+         "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
+                    {"x": 100, "y": 0}, {"x": 110, "y": 0}],
+         "pairs": [{"first": "A1", "second": "A2", "net": "X"}, {"first": "!Z0", "second": "!Z1"}]},
+        {"name": "J1", "points": [{"name": "1", "x": 100, "y": 100},
+                                  {"name": "2", "x": 110, "y": 100}]}],
+      "connections": [[["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "2"]]],
+      "runs": [{"requests": {"U1": [{"points": ["A1", "A2"], "isDiffOnly": true}]},
+                "useUnusedPoints": true}]})"));
+    EXPECT_NE(summary.find("\n  nets on other points: none, apart from the pair nets not shown "
+                           "below\n  pair nets of U1 not shown: 1 pair exchange so far named a "
+                           "point without a name\n"),
               std::string::npos)
         << summary;
 }
@@ -259,7 +475,7 @@ TEST(SummaryMoves, NamesOfASharedNetOnlyThePointsItLeftAndReached)
       "connections": [[["U1", "A1"], ["J1", "3"]], [["U1", "A2"], ["J1", "2"]],
                       [["U1", "A3"], ["J1", "1"]]],
       "runs": [{"requests": {"U1": [{"points": ["A1", "A2", "A3"]}]}}]})");
-    EXPECT_EQ(checkMoves(model), 2u);
+    EXPECT_EQ(checkSummary(model), 2u);
     const std::string summary = summaryOf(model);
     EXPECT_NE(summary.find("\n    U1: GND A1 -> A3, N1 A3 -> A1\n"), std::string::npos) << summary;
 }
@@ -270,11 +486,12 @@ TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfGeneratedModels)
         "--flavour fpga",
         "--flavour fpga --unused-points",
         "--flavour fpga --counterpart-steps --refuse-hash 5",
+        "--flavour kxb",
         "--flavour kxb --unused-points --refuse-hash 3",
     };
     const std::vector<std::string> generated = families();
     EXPECT_FALSE(generated.empty());
-    std::size_t moves = 0;
+    std::size_t shown = 0;
     for (const std::string& family : generated) {
         for (const char* connections : {"12", "50"}) {
             for (const char* seed : {"1", "2"}) {
@@ -282,12 +499,12 @@ TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfGeneratedModels)
                     const std::string command = "'" DETWIST_GENERATOR "' " + family + " " +
                                                 connections + " " + seed + " " + options;
                     SCOPED_TRACE(command);
-                    moves += checkMoves(withSecondRun(detwist::readModel(outputOf(command))));
+                    shown += checkSummary(withSecondRun(detwist::readModel(outputOf(command))));
                 }
             }
         }
     }
-    EXPECT_GT(moves, 0u) << "the models move no net: the replay proves nothing";
+    EXPECT_GT(shown, 0u) << "the models move no net: the replay proves nothing";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(TracePrinter, PrintsTheStepListWithEmptyFieldsQuoted)
     dtwst2::data::SModelStatistics statistics;
     statistics.totalLength = 1234.0;
     statistics.crossingCount = 7;
-    trace.modelBuilt(detwist::ModelDescription(), statistics, {});
+    trace.modelBuilt(detwist::ModelDescription(), detwist::BuiltModel(), statistics, {});
     trace.runStarted(2);
     trace.pointUsableAnswered("U1", "B6", false);
     trace.runFinished(2, false, statistics, {},

@@ -17,6 +17,7 @@ namespace {
 const char* const usage =
     "usage: detwist [--trace] MODEL.json\n"
     "  --trace     print the record of every callback and step instead of a summary\n"
+    "  --version   print the library's version and exit\n"
     "  -h, --help  print this usage and exit\n";
 
 struct Outcome {
@@ -422,6 +423,26 @@ TEST_F(DetwistProgram, UntanglesWiresBetweenTheCornersOfTheCoordinateRange)
     }
 }
 
+// The summary tells when a connection is longer than the library counts: here one of
+// 2147483647 units, which is counted as it is, or of one unit more.
+TEST_F(DetwistProgram, TellsOfConnectionsLongerThanTheCountedRange)
+{
+    const std::string line =
+        "\n  lengths: at least one connection is longer than 2147483647 units and is counted as "
+        "that\n";
+    for (const char* start : {"0", "-1"}) {
+        SCOPED_TRACE(start);
+        const std::string model = std::string(R"({"components": [
+            {"name": "U1", "points": [{"name": "A", "x": )") + start + R"(, "y": 0}]},
+            {"name": "J1", "points": [{"name": "1", "x": 2147483647, "y": 0}]}],
+          "connections": [[["U1", "A"], ["J1", "1"]]], "runs": [{}]})";
+        const Outcome outcome = run({writeModel(model)});
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out.find(line) != std::string::npos, std::string(start) == "-1")
+            << outcome.out;
+    }
+}
+
 TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
 {
     const struct {
@@ -540,5 +561,35 @@ TEST_F(DetwistProgram, PrintsTheUsageWhenAskedForHelp)
         EXPECT_EQ(outcome.err, "");
     }
 }
+
+TEST_F(DetwistProgram, PrintsTheVersionWhenAskedForIt)
+{
+    const std::string model = writeModel(tinyModel());
+    const std::vector<std::string> versionLines[] = {{"--version"}, {"--trace", "--version", model}};
+    for (const std::vector<std::string>& arguments : versionLines) {
+        SCOPED_TRACE(joined(arguments));
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "detwist 2.0.0\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+// The sanitizers reserve more address space than any such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+// Out of memory while the file is read or while it is parsed, the program says so and fails.
+TEST_F(DetwistProgram, ReportsRunningOutOfMemory)
+{
+    const std::string name(60 * 1000 * 1000, 'x');
+    const std::string model =
+        writeModel("{\"model\": \"" + name + "\", \"components\": []}");
+    const std::string command = "ulimit -v 100000; " + shellWord(DETWIST_PROGRAM) + " " +
+                                shellWord(model) + " >/dev/null 2>" + shellWord(directory + "/err");
+    const int status = std::system(("bash -c " + shellWord(command)).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readFile(directory + "/err"), "detwist: out of memory\n");
+}
+#endif
 
 }  // namespace
