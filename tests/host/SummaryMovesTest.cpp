@@ -42,6 +42,13 @@ std::set<std::string> netsOf(const std::string& net, const std::string& pairNet)
     return nets;
 }
 
+// The net index the pair object holds. The sanitizers' check of the object's dynamic type
+// would need the pair class's type information, which the library does not export.
+__attribute__((no_sanitize("vptr"))) int pairNetIndex(const CPairConnectionPoint& pair)
+{
+    return pair.getNetIndex();
+}
+
 // The library's nets of every point the host made, its pair's read from the pair object.
 HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltModel& built)
 {
@@ -56,7 +63,7 @@ HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltMo
             const CPairConnectionPoint* pair = built.getPair();
             points[model.components[index].points[point].key] =
                 netsOf(component.component->getNetName(records->front()->netIndex),
-                       pair == nullptr ? "" : component.component->getNetName(pair->getNetIndex()));
+                       pair == nullptr ? "" : component.component->getNetName(pairNetIndex(*pair)));
         }
     }
     return nets;
