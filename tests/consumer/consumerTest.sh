@@ -11,7 +11,7 @@ build=$(cd "$1" && pwd)
 jobs=${2:-$(nproc)}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 consumer=$source/tests/consumer
-programs=(uncross-two-wires measure-points)
+programs=(uncross-two-wires measure-points host-example)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
