@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scriptsCommandLine.sh SOURCE DETWIST: the scripts' command lines as a user meets them, run from
-# a copy of scripts/ whose setup, cmake and ninja are stand-ins, so that nothing is installed or
+# a copy of scripts/ whose setup and cmake are stand-ins, so that nothing is installed or
 # built. scripts/demo prints its usage at once, hands every argument to detwist from the
 # caller's folder (the example model when none is named) and says when it builds; every script
 # refuses a wrong DTWST2_JOBS before setup and builds with the jobs it gives.
@@ -18,7 +18,7 @@ cp "$source/examples/fpga-bank.json" "$caller/mine.json"
 echo '{' >"$caller/broken.json"
 
 # The stand-ins write what they are asked to STAND_IN_LOG; cmake --build puts detwist in place,
-# or fails when STAND_IN_BUILD_FAILS is set; ninja's dry run prints STAND_IN_NINJA.
+# or fails when STAND_IN_BUILD_FAILS is set.
 export STAND_IN_LOG=$scratch/log DETWIST=$detwist PATH=$bin:$PATH
 echo 'echo setup >>"$STAND_IN_LOG"' >"$tree/scripts/setup"
 cat >"$bin/cmake" <<'EOF'
@@ -28,11 +28,7 @@ echo "cmake $*" >>"$STAND_IN_LOG"
 [ -z "${STAND_IN_BUILD_FAILS:-}" ] || { echo "host/main.cpp:1: error: broken"; exit 1; }
 mkdir -p "$2/host" && ln -sf "$DETWIST" "$2/host/detwist"
 EOF
-cat >"$bin/ninja" <<'EOF'
-#!/usr/bin/env bash
-echo "${STAND_IN_NINJA:-ninja: no work to do.}"
-EOF
-chmod +x "$bin/cmake" "$bin/ninja"
+chmod +x "$bin/cmake"
 
 failures=0
 fail() {
@@ -81,7 +77,7 @@ if [ "$status" -ne 0 ] || [ "$err" != "$building" ]; then
 fi
 
 # Every command line answers as detwist answers it from the caller's folder, the example model
-# added when none is named; nothing is rebuilt, so nothing more is said.
+# added when none is named; detwist is there, so nothing more is said.
 example=$tree/examples/fpga-bank.json
 while IFS='|' read -r arguments detwistArguments; do
     read -r -a words <<<"$arguments"
@@ -106,11 +102,6 @@ a.json b.json|a.json b.json
 mine.json --trace|mine.json --trace
 --bogus|--bogus $example
 EOF
-
-STAND_IN_NINJA='[1/2] Building CXX object host/CMakeFiles/detwist.dir/main.cpp.o' run demo
-if [ "$(head -n 1 <<<"$err")" != 'rebuilding detwist after a change ...' ]; then
-    fail "scripts/demo after a change: standard error '$err'; expected the rebuilding line"
-fi
 
 STAND_IN_BUILD_FAILS=1 run demo
 if [ "$status" -ne 1 ] || [ "$err" != 'host/main.cpp:1: error: broken' ]; then
