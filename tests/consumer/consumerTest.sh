@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# consumerTest.sh BUILD [JOBS]: installs the library of the build directory BUILD into a
+# consumerTest.sh BUILD: installs the library of the build directory BUILD into a
 # temporary prefix and checks what a host project gets: the library with its soname, installed
 # files that name neither the source tree nor the build tree, and a package that a host project
 # finds and builds against: it uncrosses two wires, and computes with the points through every
 # name the installed headers declare. Then the same host project adds the
 # source tree with add_subdirectory, in the Release configuration with warnings as errors: it
-# must build the libraries and no program of the tree, and install nothing of it.
+# must build the libraries and no program of the tree, and install nothing of it. Both builds
+# take the jobs of scripts/jobs.sh (DTWST2_JOBS).
 set -euo pipefail
 build=$(cd "$1" && pwd)
-jobs=${2:-$(nproc)}
 source=$(cd "$(dirname "$0")/../.." && pwd)
+source "$source/scripts/jobs.sh"
 consumer=$source/tests/consumer
 programs=(uncross-two-wires measure-points host-example)
 
