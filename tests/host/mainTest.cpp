@@ -466,6 +466,20 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
         {"NUL after a syntax error", std::string("{,\n") + '\0',
          ": line 1, column 2: not JSON: syntax error while parsing object key - unexpected ','; "
          "expected string literal\n"},
+        // Messages are written escaped as in JSON, so that two names that differ never print
+        // alike, and bytes that are not UTF-8 as \xFF; a number is quoted as the file writes it.
+        {"a backslash in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\\\n\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\\\n'\n"},
+        {"a line feed in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\n\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\n'\n"},
+        {"a byte that is not UTF-8", "{\"components\": [{\"name\": \"U\xff\"}]}",
+         ": line 1, column 28: not JSON: syntax error while parsing value - invalid string: "
+         "ill-formed UTF-8 byte; last read: '\"U\\xFF'\n"},
+        {"a valid multibyte name", replaced(tinyModel(), "\"3\"]]", "\"\xc3\xa9\\u00e9\"]]"),
+         ": connections[0]: component 'J1' has no point '\xc3\xa9\xc3\xa9'\n"},
+        {"a number beyond 64 bits",
+         replaced(tinyModel(), "\"x\": 10", "\"x\": 99999999999999999999"),
+         ": components[0].points[1].x: 99999999999999999999 is outside the signed 32-bit range\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -583,38 +597,6 @@ TEST_F(DetwistProgram, WarnsOfWhatIsGivenTwiceAndRunsOn)
                 EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.statistics);
             }
         }
-    }
-}
-
-// Messages are written escaped as in JSON, so that two names that differ never print alike,
-// and bytes that are not UTF-8 as \xFF; a number is quoted as the file writes it.
-TEST_F(DetwistProgram, WritesMessagesEscapedAndNumbersAsWritten)
-{
-    const struct {
-        const char* what;
-        std::string model;
-        const char* message;
-    } cases[] = {
-        {"a backslash in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\\\n\"]]"),
-         ": connections[0]: component 'J1' has no point '3\\\\n'\n"},
-        {"a line feed in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\n\"]]"),
-         ": connections[0]: component 'J1' has no point '3\\n'\n"},
-        {"a byte that is not UTF-8", "{\"components\": [{\"name\": \"U\xff\"}]}",
-         ": line 1, column 28: not JSON: syntax error while parsing value - invalid string: "
-         "ill-formed UTF-8 byte; last read: '\"U\\xFF'\n"},
-        {"a valid multibyte name", replaced(tinyModel(), "\"3\"]]", "\"\xc3\xa9\\u00e9\"]]"),
-         ": connections[0]: component 'J1' has no point '\xc3\xa9\xc3\xa9'\n"},
-        {"a number beyond 64 bits",
-         replaced(tinyModel(), "\"x\": 10", "\"x\": 99999999999999999999"),
-         ": components[0].points[1].x: 99999999999999999999 is outside the signed 32-bit range\n"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        const std::string path = writeModel(row.model);
-        const Outcome outcome = run({path});
-        EXPECT_EQ(outcome.status, 2);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, path + row.message);
     }
 }
 
