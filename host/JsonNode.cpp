@@ -19,8 +19,10 @@ std::string elementPlace(const std::string& place, std::size_t index)
     return place + "[" + std::to_string(index) + "]";
 }
 
-JsonNode::JsonNode(const nlohmann::json& value, std::string place)
-    : value_(&value), place_(std::move(place))
+JsonNode::JsonNode(const JsonDocument& document) : JsonNode(document, document.root(), "") {}
+
+JsonNode::JsonNode(const JsonDocument& document, const Json& value, std::string place)
+    : document_(&document), value_(&value), place_(std::move(place))
 {
 }
 
@@ -67,7 +69,7 @@ std::optional<JsonNode> JsonNode::optionalMember(const std::string& name) const
     if (found == value_->end()) {
         return std::nullopt;
     }
-    return JsonNode(*found, memberPlace(place_, name));
+    return JsonNode(*document_, *found, memberPlace(place_, name));
 }
 
 JsonNode JsonNode::member(const std::string& name) const
@@ -84,7 +86,8 @@ std::vector<std::pair<std::string, JsonNode> > JsonNode::members() const
     expectType(value_->is_object(), "an object");
     std::vector<std::pair<std::string, JsonNode> > result;
     for (const auto& item : value_->items()) {
-        result.emplace_back(item.key(), JsonNode(item.value(), memberPlace(place_, item.key())));
+        result.emplace_back(item.key(),
+                            JsonNode(*document_, item.value(), memberPlace(place_, item.key())));
     }
     return result;
 }
@@ -94,7 +97,7 @@ std::vector<JsonNode> JsonNode::elements() const
     expectType(value_->is_array(), "an array");
     std::vector<JsonNode> result;
     for (std::size_t index = 0; index < value_->size(); ++index) {
-        result.emplace_back((*value_)[index], elementPlace(place_, index));
+        result.push_back(JsonNode(*document_, (*value_)[index], elementPlace(place_, index)));
     }
     return result;
 }
@@ -144,7 +147,7 @@ int JsonNode::asInt32() const
         ? value_->get<std::int64_t>() >= least && value_->get<std::int64_t>() <= greatest
         : value_->get<double>() >= least && value_->get<double>() <= greatest;
     if (!fits) {
-        fail(value_->dump() + " is outside the signed 32-bit range");
+        fail(writtenNumber() + " is outside the signed 32-bit range");
     }
     expectWholeNumber();
     return static_cast<int>(value_->get<std::int64_t>());
@@ -163,12 +166,12 @@ std::uint64_t JsonNode::asCount(std::uint64_t minimum) const
         below = value_->get<double>() < double(minimum);
     }
     if (below) {
-        fail(value_->dump() + " is below the least value " + std::to_string(minimum));
+        fail(writtenNumber() + " is below the least value " + std::to_string(minimum));
     }
     // 2^64, where a number the parser read as a float leaves the range of the count.
     const double beyondCounts = 18446744073709551616.0;
     if (value_->is_number_float() && value_->get<double>() >= beyondCounts) {
-        fail(value_->dump() + " is above the greatest value " +
+        fail(writtenNumber() + " is above the greatest value " +
              std::to_string(std::numeric_limits<std::uint64_t>::max()));
     }
     expectWholeNumber();
@@ -179,6 +182,12 @@ double JsonNode::asNumber() const
 {
     expectType(value_->is_number(), "a number");
     return value_->get<double>();
+}
+
+std::string JsonNode::writtenNumber() const
+{
+    expectType(value_->is_number(), "a number");
+    return document_->writtenNumber(*value_);
 }
 
 }  // namespace detwist

@@ -1,7 +1,7 @@
 #ifndef HOST_JSONNODE_H
 #define HOST_JSONNODE_H
 
-#include <nlohmann/json.hpp>
+#include "host/JsonDocument.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,8 @@ std::string elementPlace(const std::string& place, std::size_t index);
 // the asked type and range or throws a ModelError that names the place.
 class JsonNode {
 public:
-    JsonNode(const nlohmann::json& value, std::string place);
+    // The top of the document.
+    explicit JsonNode(const JsonDocument& document);
 
     const std::string& place() const { return place_; }
     // "place: text"; the top of the file is called "top level".
@@ -35,7 +36,7 @@ public:
     // The member of an object: absent gives nothing, member() throws.
     std::optional<JsonNode> optionalMember(const std::string& name) const;
     JsonNode member(const std::string& name) const;
-    // The members of an object, in name order.
+    // The members of an object, in file order.
     std::vector<std::pair<std::string, JsonNode> > members() const;
     // The elements of an array; with a count, exactly that many.
     std::vector<JsonNode> elements() const;
@@ -53,13 +54,18 @@ public:
     // An integer of at least minimum, below 2^64.
     std::uint64_t asCount(std::uint64_t minimum) const;
     double asNumber() const;
+    // A number as the file writes it ("1e20", "-0").
+    std::string writtenNumber() const;
 
 private:
+    JsonNode(const JsonDocument& document, const Json& value, std::string place);
+
     void expectType(bool matches, const char* expected) const;
     // A number that the parser read as an integer.
     void expectWholeNumber() const;
 
-    const nlohmann::json* value_;
+    const JsonDocument* document_;
+    const Json* value_;
     std::string place_;
 };
 

@@ -22,13 +22,27 @@ typedef std::map<std::string, std::size_t> PointKeys;
 
 const char* const generatedKeyPrefix = "!Z";
 
-std::vector<std::string> readNames(const JsonNode& node)
+// The nets of a component, each name given twice warned of: a reference by name takes the
+// first, and the two print alike. An empty name may repeat, since it takes no index and
+// prints as nothing.
+std::vector<std::string> readNets(const JsonNode& node, std::vector<std::string>& warnings)
 {
-    std::vector<std::string> result;
+    std::vector<std::string> nets;
+    std::map<std::string, std::size_t> firstIndex;
     for (const JsonNode& element : node.elements()) {
-        result.push_back(element.asName());
+        std::string name = element.asName();
+        if (!name.empty()) {
+            const auto [first, isFirst] = firstIndex.emplace(name, nets.size());
+            if (!isFirst) {
+                warnings.push_back(element.placed(
+                    "warning: net '" + name + "' is given twice, first at " +
+                    elementPlace(node.place(), first->second) +
+                    " (a reference by name takes the first)"));
+            }
+        }
+        nets.push_back(std::move(name));
     }
-    return result;
+    return nets;
 }
 
 // The library's net table: the names that took an index (an empty name takes none).
@@ -56,7 +70,7 @@ int readNetIndex(const JsonNode& net, const std::vector<std::string>& table)
     }
     const int index = net.asInt32();
     if (index < -1 || index >= static_cast<int>(table.size())) {
-        net.fail("net index " + std::to_string(index) + " is outside the net table of " +
+        net.fail("net index " + net.writtenNumber() + " is outside the net table of " +
                  std::to_string(table.size()) + " nets");
     }
     return index;
@@ -206,13 +220,14 @@ CheckerRules readChecker(const JsonNode& node, const std::string& componentName,
     return rules;
 }
 
-ComponentDescription readComponent(const JsonNode& node, PointKeys& keys)
+ComponentDescription readComponent(const JsonNode& node, PointKeys& keys,
+                                   std::vector<std::string>& warnings)
 {
     node.expectObject({"name", "nets", "points", "pairs", "checker"});
     ComponentDescription component;
     component.name = node.member("name").asName();
     if (const std::optional<JsonNode> nets = node.optionalMember("nets")) {
-        component.nets = readNames(*nets);
+        component.nets = readNets(*nets, warnings);
     }
     if (const std::optional<JsonNode> points = node.optionalMember("points")) {
         readPoints(*points, component, keys);
@@ -269,6 +284,8 @@ public:
         return result;
     }
 
+    const std::string& name(std::size_t index) const { return descriptions_[index].name; }
+
     // "point 'A1' of component 'U1'"
     std::string describe(const ConnectionEnd& end) const
     {
@@ -301,9 +318,14 @@ private:
     std::vector<PointKeys> keys_;
 };
 
+// The connections, each one given twice between the same two points (in either order of
+// ends) warned of: it counts twice in the length and in the crossings.
 std::vector<ConnectionDescription> readConnections(const JsonNode& node,
-                                                   const ComponentIndex& components)
+                                                   const ComponentIndex& components,
+                                                   std::vector<std::string>& warnings)
 {
+    typedef std::pair<std::size_t, std::size_t> Point;
+    std::map<std::pair<Point, Point>, std::size_t> firstIndex;
     std::vector<ConnectionDescription> connections;
     for (const JsonNode& element : node.elements()) {
         const std::vector<JsonNode> ends = element.elements(2);
@@ -314,26 +336,51 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
             connection.first.point == connection.second.point) {
             element.fail("connects " + components.describe(connection.first) + " to itself");
         }
+        const Point first(connection.first.component, connection.first.point);
+        const Point second(connection.second.component, connection.second.point);
+        const auto [firstGiven, isFirst] = firstIndex.emplace(
+            std::minmax(first, second), connections.size());
+        if (!isFirst) {
+            warnings.push_back(element.placed(
+                "warning: the connection of " + components.describe(connection.first) +
+                " to " + components.describe(connection.second) + " is given twice, first at " +
+                elementPlace(node.place(), firstGiven->second) +
+                " (it counts twice in the length and in the crossings)"));
+        }
         connections.push_back(connection);
     }
     return connections;
 }
 
 // A group of points of the component, when the model has it: each name of it that the engine
-// will skip adds a warning.
+// will skip adds a warning, and so does each point that an earlier group of the run names
+// (firstPlaces: where the run's groups for the component first named each point).
 dtwst2::SGroupSpec readGroup(const JsonNode& node, const ComponentIndex& components,
                              std::optional<std::size_t> component,
+                             std::map<std::string, std::string>& firstPlaces,
                              std::vector<std::string>& warnings)
 {
     node.expectObject({"points", "isDiffOnly"});
     dtwst2::SGroupSpec group;
     for (const JsonNode& element : node.member("points").elements()) {
         const std::string name = element.asString();
-        group.pointNames.insert(name);
-        const std::optional<std::string> fault =
-            component ? components.skippedPointFault(*component, name) : std::nullopt;
+        const bool isNew = group.pointNames.insert(name).second;
+        if (!component) {
+            continue;
+        }
+        const std::optional<std::string> fault = components.skippedPointFault(*component, name);
         if (fault) {
             warnings.push_back(element.placed("warning: " + *fault + " (skipped)"));
+            continue;
+        }
+        if (!isNew) {
+            continue;
+        }
+        const auto [first, isFirst] = firstPlaces.emplace(name, element.place());
+        if (!isFirst) {
+            warnings.push_back(element.placed(
+                "warning: point '" + name + "' of component '" + components.name(*component) +
+                "' is named in two groups of the run, first at " + first->second));
         }
     }
     group.isDiffOnly = readOptionalFlag(node, "isDiffOnly");
@@ -353,8 +400,9 @@ RunDescription readRun(const JsonNode& node, const ComponentIndex& components,
                     groups.placed("warning: no component '" + componentName + "' (skipped)"));
             }
             std::vector<dtwst2::SGroupSpec>& specs = run.requests[componentName];
+            std::map<std::string, std::string> firstPlaces;
             for (const JsonNode& group : groups.elements()) {
-                specs.push_back(readGroup(group, components, component, warnings));
+                specs.push_back(readGroup(group, components, component, firstPlaces, warnings));
             }
         }
     }
@@ -382,8 +430,8 @@ Flavour readFlavour(const JsonNode& node)
 
 ModelDescription readModel(const std::string& text)
 {
-    const nlohmann::json document = parseJsonDocument(text);
-    const JsonNode top(document, "");
+    const JsonDocument document(text);
+    const JsonNode top(document);
     top.expectObject({"model", "flavour", "components", "connections", "runs"});
 
     ModelDescription model;
@@ -396,11 +444,11 @@ ModelDescription readModel(const std::string& text)
     ComponentIndex components(model.components);
     for (const JsonNode& element : top.member("components").elements()) {
         PointKeys keys;
-        model.components.push_back(readComponent(element, keys));
+        model.components.push_back(readComponent(element, keys, model.warnings));
         components.addLast(element.member("name"), std::move(keys));
     }
     if (const std::optional<JsonNode> connections = top.optionalMember("connections")) {
-        model.connections = readConnections(*connections, components);
+        model.connections = readConnections(*connections, components, model.warnings);
     }
     if (const std::optional<JsonNode> runs = top.optionalMember("runs")) {
         for (const JsonNode& element : runs->elements()) {

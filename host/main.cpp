@@ -81,7 +81,7 @@ std::string parseArguments(int argc, char** argv, Arguments& arguments)
 
 void printError(const std::string& line)
 {
-    std::cerr << detwist::escapedControlCharacters(line) << '\n';
+    std::cerr << detwist::escapedForMessage(line) << '\n';
 }
 
 // Exits through main's return value: a run whose output was lost is a failed run.

@@ -39,6 +39,17 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(text.find(from), from.size(), to);
 }
 
+// A component whose partners name 40 points, the eighth of them twice.
+std::string largeObjectWithDuplicate()
+{
+    std::string partners;
+    for (int index = 0; index <= 40; ++index) {
+        partners += std::string(index == 0 ? "" : ", ") + "\"A" +
+                    std::to_string(index == 40 ? 7 : index) + "\": []";
+    }
+    return R"({"components": [{"name": "U1", "checker": {"partners": {)" + partners + "}}}]}";
+}
+
 struct RefusalCase {
     const char* what;
     std::string text;
@@ -74,6 +85,11 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
         {"unknown field", R"({"components": [], "run": []})", "top level: unknown field 'run'"},
         {"duplicate field", R"({"components": [{"name": "U1", "name": "U2"}]})",
          "components[0]: duplicate field 'name'"},
+        {"duplicate field after an object",
+         R"({"components": [{"name": "U1", "checker": {"partners": {}}, "checker": {}}]})",
+         "components[0]: duplicate field 'checker'"},
+        {"duplicate field in a large object", largeObjectWithDuplicate(),
+         "components[0].checker.partners: duplicate field 'A7'"},
         {"unknown flavour", R"({"flavour": "asic", "components": []})",
          "flavour: unknown flavour 'asic' (expected \"fpga\" or \"kxb\")"},
         {"mistyped name", R"({"components": [{"name": 7}]})",
@@ -89,12 +105,39 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "exponent"},
         {"coordinate with an exponent beyond the range",
          replaced(modelWith(""), "\"x\": 10", "\"x\": -1e20"),
-         "components[0].points[1].x: -1e+20 is outside the signed 32-bit range"},
+         "components[0].points[1].x: -1e20 is outside the signed 32-bit range"},
         {"coordinate beyond 64 bits",
          replaced(modelWith(""), "\"x\": 10", "\"x\": 18446744073709551616"),
-         "components[0].points[1].x: 1.8446744073709552e+19 is outside the signed 32-bit range"},
+         "components[0].points[1].x: 18446744073709551616 is outside the signed 32-bit range"},
         {"coordinate below the range", replaced(modelWith(""), "\"x\": 10", "\"x\": -2147483649"),
          "components[0].points[1].x: -2147483649 is outside the signed 32-bit range"},
+        {"coordinate beyond 64 bits, as written",
+         replaced(modelWith(""), "\"x\": 10", "\"x\": 99999999999999999999"),
+         "components[0].points[1].x: 99999999999999999999 is outside the signed 32-bit range"},
+        {"coordinate with a fraction and an exponent, as written",
+         replaced(modelWith(""), "\"x\": 10", "\"x\": -2.50E+10"),
+         "components[0].points[1].x: -2.50E+10 is outside the signed 32-bit range"},
+        {"coordinate after other numbers read as floats, which the reader reads later",
+         R"({"components": [{"name": "U1", "checker": {"partners": {"A1": [[1.5, "A1"], [2.50, "A1"]]}},
+             "points": [{"name": "A1", "x": -0, "y": 0}, {"name": "A2", "x": 0, "y": 3e10}]}]})",
+         "components[0].points[1].y: 3e10 is outside the signed 32-bit range"},
+        {"net index minus zero outside the table",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0, "net": -0}]}]})",
+         "components[0].points[0].net: net index -0 is outside the net table of 0 nets"},
+        {"number beyond a double after a closed element",
+         R"({"components": [{"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0},
+                                                    {"name": "A2", "x": 0, "y": -1e400}]}]})",
+         "components[0].points[1].y: number overflow parsing '-1e400'"},
+        {"text after the document", R"({"components": []} x)",
+         "line 1, column 20: not JSON: syntax error while parsing value - invalid literal; last "
+         "read: '\"components\": []} x'; expected end of input"},
+        {"empty text", "",
+         "line 1, column 1: not JSON: syntax error while parsing value - unexpected end of input; "
+         "expected '[', '{', or a literal"},
+        {"byte that is not UTF-8, which the reader quotes as it stands",
+         "{\"components\": [{\"name\": \"U\xff\"}]}",
+         "line 1, column 28: not JSON: syntax error while parsing value - invalid string: "
+         "ill-formed UTF-8 byte; last read: '\"U\xff'"},
         {"net index with a fraction",
          replaced(modelWith(""), "\"x\": 10", "\"x\": 10, \"net\": -1.0"),
          "components[0].points[1].net: expected an integer, found a number with a fraction or an "
@@ -160,15 +203,15 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
         {"refuseHash zero", modelWith(R"(, "checker": {"refuseHash": 0})"),
          "components[0].checker.refuseHash: 0 is below the least value 1"},
         {"refuseHash minus zero", modelWith(R"(, "checker": {"refuseHash": -0})"),
-         "components[0].checker.refuseHash: 0 is below the least value 1"},
+         "components[0].checker.refuseHash: -0 is below the least value 1"},
         {"refuseHash with a fraction", modelWith(R"(, "checker": {"refuseHash": 2.5})"),
          "components[0].checker.refuseHash: expected an integer, found a number with a fraction "
          "or an exponent"},
         {"refuseHash beyond 64 bits", modelWith(R"(, "checker": {"refuseHash": 1e20})"),
-         "components[0].checker.refuseHash: 1e+20 is above the greatest value "
+         "components[0].checker.refuseHash: 1e20 is above the greatest value "
          "18446744073709551615"},
         {"refuseHash at 2^64", modelWith(R"(, "checker": {"refuseHash": 18446744073709551616})"),
-         "components[0].checker.refuseHash: 1.8446744073709552e+19 is above the greatest value "
+         "components[0].checker.refuseHash: 18446744073709551616 is above the greatest value "
          "18446744073709551615"},
         {"unknown checker field", modelWith(R"(, "checker": {"lockd": []})"),
          "components[0].checker: unknown field 'lockd'"},
@@ -305,8 +348,31 @@ TEST(ModelReader, ReadsCheckerRulesConnectionsAndRuns)
     EXPECT_EQ(*run.options.cancelAfterPolls, 0u);
 }
 
+// With keepPairs, the checker knows a pair by the nets its members hold in the file; the pair's
+// own net is not among them.
+TEST(ModelReader, ReadsTheNetsOfPairMembersForKeepPairs)
+{
+    const std::string component = R"({"name": "U1", "nets": ["P", "N", "DP", "X"],
+        "points": [{"name": "A1", "x": 0, "y": 0, "net": "P"},
+                   {"name": "A2", "x": 1, "y": 0, "net": 1},
+                   {"name": "A3", "x": 2, "y": 0, "net": "X"}, {"name": "A4", "x": 3, "y": 0},
+                   {"name": "A5", "x": 4, "y": 0, "net": "DP"}],
+        "pairs": [{"first": "A1", "second": "A2", "net": "DP"}, {"first": "A4", "second": "A3"}],
+        "checker": {"keepPairs": KEEP}})";
+    for (const bool keepPairs : {true, false}) {
+        SCOPED_TRACE(keepPairs);
+        std::string text = component;
+        text.replace(text.find("KEEP"), 4, keepPairs ? "true" : "false");
+        const detwist::CheckerRules rules =
+            readModel("{\"components\": [" + text + "]}").components[0].checker;
+        EXPECT_EQ(rules.keepPairs, keepPairs);
+        EXPECT_EQ(rules.pairMemberNets,
+                  keepPairs ? std::set<std::string>({"P", "N", "X"}) : std::set<std::string>());
+    }
+}
+
 // The engine skips what the requests name but the model lacks; the reader warns of each name,
-// at its place, and keeps it in the run, which the engine then runs as given.
+// at its place and in file order, and keeps it in the run, which the engine then runs as given.
 TEST(ModelReader, WarnsOfEachRequestedNameTheEngineSkips)
 {
     const ModelDescription model = readModel(R"({"components": [
@@ -319,13 +385,13 @@ TEST(ModelReader, WarnsOfEachRequestedNameTheEngineSkips)
                {"requests": {"U9": [{"points": ["A1"]}],
                              "J1": [{"points": ["1", "", "2\n"]}]}}]})");
     const std::vector<std::string> expected = {
-        "runs[0].requests.K1[0].points[1]: warning: component 'K1' has no point '' (skipped)",
         "runs[0].requests.U1[0].points[1]: warning: component 'U1' has no point 'B99' (skipped)",
         "runs[0].requests.U1[0].points[2]: warning: point '!Z0' of component 'U1' has no name, "
         "and requests select points by name (skipped)",
+        "runs[0].requests.K1[0].points[1]: warning: component 'K1' has no point '' (skipped)",
+        "runs[1].requests.U9: warning: no component 'U9' (skipped)",
         "runs[1].requests.J1[0].points[1]: warning: component 'J1' has no point '' (skipped)",
         "runs[1].requests.J1[0].points[2]: warning: component 'J1' has no point '2\n' (skipped)",
-        "runs[1].requests.U9: warning: no component 'U9' (skipped)",
     };
     EXPECT_EQ(model.warnings, expected);
     EXPECT_EQ(model.runs[0].requests.at("U1")[0].pointNames,
@@ -333,6 +399,119 @@ TEST(ModelReader, WarnsOfEachRequestedNameTheEngineSkips)
     EXPECT_EQ(model.runs[1].requests.at("U9").size(), 1u);
     const std::string known = R"(, "runs": [{"requests": {"U1": [{"points": ["A1", "A4"]}]}}])";
     EXPECT_TRUE(readModel(modelWith("", known)).warnings.empty());
+}
+
+struct WarningCase {
+    const char* what;
+    std::string text;
+    std::vector<std::string> warnings;
+};
+
+// What the library takes but a model hardly means is warned of at its place, naming the place
+// it repeats, and read as given.
+TEST(ModelReader, WarnsOfWhatIsGivenTwice)
+{
+    const std::string wired = R"(, "connections": [
+        [["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "1"]], [["J1", "2"], ["U1", "A1"]],
+        [["J1", "1"], ["U1", "A1"]], [["U1", "A1"], ["U1", "A2"]], [["U1", "A2"], ["U1", "A1"]],
+        [["U1", "A1"], ["J1", "1"]]])";
+    // Spliced into U1, it closes U1 and opens a second component, J1.
+    const std::string andJ1 = R"(}, {"name": "J1", "points": [{"name": "1", "x": 0, "y": 9},
+                                                           {"name": "2", "x": 9, "y": 9}])";
+    const char* const requested = R"({"requests": {
+        "U1": [{"points": ["A1", "A2", "A1"]}, {"points": ["A4", "B9", ""]},
+               {"points": ["B9", "A2", "A1", "A1", ""]}],
+        "J1": [{"points": ["1"]}, {"points": ["1"]}]}})";
+    const WarningCase cases[] = {
+        {"net name twice", replaced(modelWith(""), R"("nets": ["CLK", "", "D0"])",
+                                    R"("nets": ["CLK", "", "D0", "", "CLK", "CLK"])"),
+         {"components[0].nets[4]: warning: net 'CLK' is given twice, first at "
+          "components[0].nets[0] (a reference by name takes the first)",
+          "components[0].nets[5]: warning: net 'CLK' is given twice, first at "
+          "components[0].nets[0] (a reference by name takes the first)"}},
+        {"empty net names, which take no index", modelWith(""), {}},
+        {"one net name in two components",
+         modelWith(R"(}, {"name": "J1", "nets": ["CLK", "D0"])"), {}},
+        {"connection twice, in either order of ends",
+         modelWith(andJ1, wired),
+         {"connections[3]: warning: the connection of point '1' of component 'J1' to point 'A1' of "
+          "component 'U1' is given twice, first at connections[0] (it counts twice in the length "
+          "and in the crossings)",
+          "connections[5]: warning: the connection of point 'A2' of component 'U1' to point 'A1' "
+          "of component 'U1' is given twice, first at connections[4] (it counts twice in the "
+          "length and in the crossings)",
+          "connections[6]: warning: the connection of point 'A1' of component 'U1' to point '1' of "
+          "component 'J1' is given twice, first at connections[0] (it counts twice in the length "
+          "and in the crossings)"}},
+        {"point in two groups of a run, the skipped names apart; the empty name selects the first "
+         "point without one",
+         modelWith(andJ1, std::string(R"(, "runs": [)") + requested + ", " + requested + "]"),
+         {"runs[0].requests.U1[1].points[1]: warning: component 'U1' has no point 'B9' (skipped)",
+          "runs[0].requests.U1[2].points[0]: warning: component 'U1' has no point 'B9' (skipped)",
+          "runs[0].requests.U1[2].points[1]: warning: point 'A2' of component 'U1' is named in two "
+          "groups of the run, first at runs[0].requests.U1[0].points[1]",
+          "runs[0].requests.U1[2].points[2]: warning: point 'A1' of component 'U1' is named in two "
+          "groups of the run, first at runs[0].requests.U1[0].points[0]",
+          "runs[0].requests.U1[2].points[4]: warning: point '' of component 'U1' is named in two "
+          "groups of the run, first at runs[0].requests.U1[1].points[2]",
+          "runs[0].requests.J1[1].points[0]: warning: point '1' of component 'J1' is named in two "
+          "groups of the run, first at runs[0].requests.J1[0].points[0]",
+          "runs[1].requests.U1[1].points[1]: warning: component 'U1' has no point 'B9' (skipped)",
+          "runs[1].requests.U1[2].points[0]: warning: component 'U1' has no point 'B9' (skipped)",
+          "runs[1].requests.U1[2].points[1]: warning: point 'A2' of component 'U1' is named in two "
+          "groups of the run, first at runs[1].requests.U1[0].points[1]",
+          "runs[1].requests.U1[2].points[2]: warning: point 'A1' of component 'U1' is named in two "
+          "groups of the run, first at runs[1].requests.U1[0].points[0]",
+          "runs[1].requests.U1[2].points[4]: warning: point '' of component 'U1' is named in two "
+          "groups of the run, first at runs[1].requests.U1[1].points[2]",
+          "runs[1].requests.J1[1].points[0]: warning: point '1' of component 'J1' is named in two "
+          "groups of the run, first at runs[1].requests.J1[0].points[0]"}},
+        {"point twice in one group, and in groups of two runs",
+         modelWith("", R"(, "runs": [{"requests": {"U1": [{"points": ["A1", "", "A1"]}]}},
+                                     {"requests": {"U1": [{"points": ["A1", ""]}]}}])"),
+         {}},
+        {"each kind, the components first, then the connections, then the runs",
+         R"({"runs": [{"requests": {"U1": [{"points": ["A1"]}, {"points": ["A1"]}]}}],
+             "connections": [[["U1", "A1"], ["U1", "A2"]], [["U1", "A1"], ["U1", "A2"]]],
+             "components": [{"name": "U1", "nets": ["N", "N"],
+                             "points": [{"name": "A1", "x": 0, "y": 0},
+                                        {"name": "A2", "x": 1, "y": 0}]}]})",
+         {"components[0].nets[1]: warning: net 'N' is given twice, first at components[0].nets[0] "
+          "(a reference by name takes the first)",
+          "connections[1]: warning: the connection of point 'A1' of component 'U1' to point 'A2' "
+          "of component 'U1' is given twice, first at connections[0] (it counts twice in the "
+          "length and in the crossings)",
+          "runs[0].requests.U1[1].points[0]: warning: point 'A1' of component 'U1' is named in two "
+          "groups of the run, first at runs[0].requests.U1[0].points[0]"}},
+    };
+    for (const WarningCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(readModel(row.text).warnings, row.warnings);
+    }
+}
+
+// A repeated net stays in the table, a repeated connection in the model and a repeated point
+// in each of its groups: the warnings change nothing of what is built.
+TEST(ModelReader, ReadsWhatIsGivenTwiceAsGiven)
+{
+    const ModelDescription model = readModel(R"({"components": [{"name": "U1",
+        "nets": ["A", "B", "A"],
+        "points": [{"name": "P1", "x": 0, "y": 0, "net": "A"},
+                   {"name": "P2", "x": 1, "y": 0, "net": 2}]}],
+        "connections": [[["U1", "P1"], ["U1", "P2"]], [["U1", "P2"], ["U1", "P1"]]],
+        "runs": [{"requests": {"U1": [{"points": ["P1"]}, {"points": ["P1", "P2"]}]}}]})");
+    EXPECT_EQ(model.warnings.size(), 3u);
+    const detwist::ComponentDescription& component = model.components[0];
+    EXPECT_EQ(component.nets, std::vector<std::string>({"A", "B", "A"}));
+    EXPECT_EQ(component.points[0].netIndex, 0);
+    EXPECT_EQ(component.points[1].netIndex, 2);
+    ASSERT_EQ(model.connections.size(), 2u);
+    EXPECT_EQ(model.connections[1].first.point, 1u);
+    EXPECT_EQ(model.connections[1].second.point, 0u);
+    const std::vector<dtwst2::SGroupSpec>& groups = model.runs[0].requests.at("U1");
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].pointNames, std::set<std::string>({"P1"}));
+    EXPECT_EQ(groups[1].pointNames, std::set<std::string>({"P1", "P2"}));
 }
 
 // Deep nesting is refused at its place, without the reader keeping a place text per level.

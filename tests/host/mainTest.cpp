@@ -483,10 +483,24 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
          replaced(tinyModel(), "[\"J1\", \"3\"]", "[\"U1\", \"A1\"]"),
          ": connections[0]: connects point 'A1' of component 'U1' to itself\n"},
         {"coordinate beyond the range", replaced(tinyModel(), "\"x\": 10", "\"x\": 1e20"),
-         ": components[0].points[1].x: 1e+20 is outside the signed 32-bit range\n"},
+         ": components[0].points[1].x: 1e20 is outside the signed 32-bit range\n"},
         {"NUL after a syntax error", std::string("{,\n") + '\0',
          ": line 1, column 2: not JSON: syntax error while parsing object key - unexpected ','; "
          "expected string literal\n"},
+        // Messages are written escaped as in JSON, so that two names that differ never print
+        // alike, and bytes that are not UTF-8 as \xFF; a number is quoted as the file writes it.
+        {"a backslash in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\\\n\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\\\n'\n"},
+        {"a line feed in an unknown name", replaced(tinyModel(), "\"3\"]]", "\"3\\n\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\n'\n"},
+        {"a byte that is not UTF-8", "{\"components\": [{\"name\": \"U\xff\"}]}",
+         ": line 1, column 28: not JSON: syntax error while parsing value - invalid string: "
+         "ill-formed UTF-8 byte; last read: '\"U\\xFF'\n"},
+        {"a valid multibyte name", replaced(tinyModel(), "\"3\"]]", "\"\xc3\xa9\\u00e9\"]]"),
+         ": connections[0]: component 'J1' has no point '\xc3\xa9\xc3\xa9'\n"},
+        {"a number beyond 64 bits",
+         replaced(tinyModel(), "\"x\": 10", "\"x\": 99999999999999999999"),
+         ": components[0].points[1].x: 99999999999999999999 is outside the signed 32-bit range\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -591,5 +605,51 @@ TEST_F(DetwistProgram, ReportsRunningOutOfMemory)
     EXPECT_EQ(readFile(directory + "/err"), "detwist: out of memory\n");
 }
 #endif
+
+
+// What a model gives twice is warned of on standard error, and the run goes on as given:
+// a repeated net name changes nothing, a repeated connection counts twice in the statistics.
+TEST_F(DetwistProgram, WarnsOfWhatIsGivenTwiceAndRunsOn)
+{
+    expectTrace(replaced(tinyModel(), R"("N3"])", R"("N3", "N2"])"), untangledTrace,
+                {"components[0].nets[3]: warning: net 'N2' is given twice, first at "
+                 "components[0].nets[1] (a reference by name takes the first)"});
+
+    const struct {
+        const char* what;
+        std::string model;
+        const char* warning;
+        const char* statistics;
+    } cases[] = {
+        {"a connection twice",
+         replaced(tinyModel(), R"(["J1", "1"]]])", R"(["J1", "1"]], [["J1", "3"], ["U1", "A1"]]])"),
+         "connections[3]: warning: the connection of point '3' of component 'J1' to point 'A1' of "
+         "component 'U1' is given twice, first at connections[0] (it counts twice in the length "
+         "and in the crossings)",
+         "statistics length=76 crossings=5\n"},
+        {"a point in two groups",
+         replaced(tinyModel(), R"("A3"]}])", R"("A3"]}, {"points": ["A3"]}])"),
+         "runs[0].requests.U1[1].points[0]: warning: point 'A3' of component 'U1' is named in two "
+         "groups of the run, first at runs[0].requests.U1[0].points[2]",
+         "statistics length=54 crossings=3\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::string path = writeModel(row.model);
+        for (const char* option : {"--trace", ""}) {
+            SCOPED_TRACE(option);
+            std::vector<std::string> arguments = {path};
+            if (*option != '\0') {
+                arguments.insert(arguments.begin(), option);
+            }
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.err, path + ": " + row.warning + "\n");
+            if (*option != '\0') {
+                EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.statistics);
+            }
+        }
+    }
+}
 
 }  // namespace
