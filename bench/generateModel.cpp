@@ -1,16 +1,15 @@
 // generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points]
 //                [--counterpart-steps] [--refuse-hash K] [--scale K]
-// generate-model --families
-// generate-model --help
+// generate-model --families | --version | --help
 // Writes a generated model as a model file of the host program to standard output, with one
 // run over all its groups, every coordinate multiplied by the scale (1 unless given); or lists
-// the families, one name a line; or prints the usage.
+// the families, one name a line; or prints the version or the usage.
 
+#include "bench/CommandLine.h"
 #include "bench/HostModelWriter.h"
 #include "bench/ModelGenerator.h"
 #include "bench/scaledModel.h"
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -18,61 +17,64 @@ namespace {
 
 using dtwst2::bench::LayoutFamily;
 
-const int refusedStatus = 2;
+const char* const program = "generate-model";
 
-void printUsage(std::ostream& out)
+std::string usage()
 {
-    out << "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
-           "[--unused-points] [--counterpart-steps] [--refuse-hash K] [--scale K]\n"
-           "       generate-model --families\n"
-           "       generate-model --help\nfamilies:";
+    std::string text =
+        "usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] "
+        "[--unused-points] [--counterpart-steps] [--refuse-hash K] [--scale K]\n"
+        "       generate-model --families | --version | --help\n"
+        "Writes the model of FAMILY with CONNECTIONS connections (0 to 1000000, an even count\n"
+        "for differential-pairs, rounded down) drawn from SEED (0 to 4294967295) to standard\n"
+        "output, as a model file of detwist with one run over all its groups; the same arguments\n"
+        "give the same model on every machine.\n"
+        "  --flavour fpga|kxb   the engine the file asks for: fpga unless given\n"
+        "  --unused-points      the run first moves nets onto unused points (useUnusedPoints)\n"
+        "  --counterpart-steps  in the fpga flavour a refused exchange may give way to its\n"
+        "                       counterpart, the exchange of the far ends (useCounterpartSteps)\n"
+        "  --refuse-hash K      every component's checker refuses the steps whose text hashes to a\n"
+        "                       multiple of K (refuseHash, 1 to 4294967295); else it allows all\n"
+        "  --scale K            multiplies every coordinate by K (1 unless given); refused when a\n"
+        "                       coordinate would leave the signed 32-bit range\n"
+        "  --families           lists the families, one name a line\n"
+        "  --version            prints the version: generate-model " DTWST2_VERSION "\n"
+        "  -h, --help           prints this usage\n"
+        "families:";
     for (LayoutFamily family : dtwst2::bench::allFamilies()) {
-        out << ' ' << dtwst2::bench::familyName(family);
+        text += ' ' + dtwst2::bench::familyName(family);
     }
-    out << '\n';
+    return text + '\n';
 }
 
 int refuse(const std::string& fault)
 {
-    std::cerr << "generate-model: " << fault << '\n';
-    printUsage(std::cerr);
-    return refusedStatus;
+    return dtwst2::bench::refuseCommandLine(program, fault, usage());
 }
 
-// Reads text as a whole decimal number from least to greatest; answers the fault, "--scale
-// 3000000000 is too large (at most 2147483647)", or "" with value set.
-std::string readCount(const std::string& what, const std::string& text, unsigned long least,
-                      unsigned long greatest, unsigned long& value)
+// The fault of a scale that puts a coordinate of the model outside the signed 32-bit range,
+// or "".
+std::string scaleFault(const dtwst2::bench::SGeneratedModel& model, unsigned long scale)
 {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-        return "bad " + what + " '" + text + "' (expected a whole number)";
+    const int largest = dtwst2::bench::largestExactScale(model);
+    if (scale <= static_cast<unsigned long>(largest)) {
+        return "";
     }
-    const std::size_t firstDigit = std::min(text.find_first_not_of('0'), text.size() - 1);
-    const std::string digits = text.substr(firstDigit);
-    // A number of more digits than greatest is larger; one of no more fits an unsigned long long.
-    const bool tooLarge =
-        digits.size() > std::to_string(greatest).size() || std::stoull(digits) > greatest;
-    if (tooLarge) {
-        return what + " " + text + " is too large (at most " + std::to_string(greatest) + ")";
-    }
-    value = static_cast<unsigned long>(std::stoull(digits));
-    if (value < least) {
-        return what + " " + text + " is too small (at least " + std::to_string(least) + ")";
-    }
-    return "";
-}
-
-bool isHelp(const char* argument)
-{
-    return std::string(argument) == "--help" || std::string(argument) == "-h";
+    return "--scale " + std::to_string(scale) +
+           " puts coordinates outside the signed 32-bit range (at most " +
+           std::to_string(largest) + " for this model)";
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (std::any_of(argv + 1, argv + argc, isHelp)) {
-        printUsage(std::cout);
+    using dtwst2::bench::readCount;
+    if (dtwst2::bench::asksForHelp(argc, argv)) {
+        return dtwst2::bench::printHelp(usage());
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << program << ' ' << DTWST2_VERSION << '\n';
         return std::cout.flush() ? 0 : 1;
     }
     if (argc == 2 && std::string(argv[1]) == "--families") {
@@ -131,6 +133,10 @@ int main(int argc, char** argv)
     file.runs.push_back(run);
     const dtwst2::bench::SGeneratedModel model =
         dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed));
+    fault = scaleFault(model, scale);
+    if (!fault.empty()) {
+        return refuse(fault);
+    }
     dtwst2::bench::writeHostModel(dtwst2::bench::scaledModel(model, static_cast<int>(scale)), file,
                                   std::cout);
     return std::cout.flush() ? 0 : 1;

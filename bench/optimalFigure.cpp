@@ -5,19 +5,28 @@
 // seconds the assignment took.
 
 #include "bench/BenchModels.h"
+#include "bench/CommandLine.h"
 #include "bench/ModelBuilder.h"
 #include "bench/optimalModel.h"
-#include "utilities/conversions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace dtwst2::bench;
+
+const char* const usage =
+    "usage: optimal-figure CONNECTIONS...\n"
+    "For every family at each connection count (1 to 1000000), the benchmarked model with each\n"
+    "group's connections optimally assigned to its pins; prints one JSON object a line: the\n"
+    "model, the total length and crossings before and with the optimal assignment, and the\n"
+    "seconds the assignment took.\n"
+    "  -h, --help  prints this usage\n";
 
 dtwst2::data::SModelStatistics statisticsOf(const SGeneratedModel& model)
 {
@@ -46,18 +55,20 @@ nlohmann::json figureOf(LayoutFamily family, int connections)
 
 int main(int argc, char** argv)
 {
+    if (asksForHelp(argc, argv)) {
+        return printHelp(usage);
+    }
+    if (argc < 2) {
+        return refuseCommandLine("optimal-figure", "no connection count given", usage);
+    }
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i) {
-        int connections = 0;
-        if (!utilities::tryParseInt(argv[i], connections) || connections <= 0) {
-            counts.clear();
-            break;
+        unsigned long connections = 0;
+        const std::string fault = readCount("connection count", argv[i], 1, 1000000, connections);
+        if (!fault.empty()) {
+            return refuseCommandLine("optimal-figure", fault, usage);
         }
-        counts.push_back(connections);
-    }
-    if (counts.empty()) {
-        std::cerr << "usage: optimal-figure CONNECTIONS...\n";
-        return 2;
+        counts.push_back(static_cast<int>(connections));
     }
     for (int connections : counts) {
         for (LayoutFamily family : allFamilies()) {

@@ -3,6 +3,7 @@
 // each: "example NAME DIGEST" or "generated CASE DIGEST". What it prints for the engine as it
 // stands is the record that the trace test compares later engines with.
 
+#include "bench/CommandLine.h"
 #include "bench/TraceCases.h"
 
 #include <boost/filesystem.hpp>
@@ -13,6 +14,13 @@
 #include <vector>
 
 namespace {
+
+const char* const usage =
+    "usage: record-trace-digests DETWIST EXAMPLES_DIR WORK_DIR\n"
+    "Runs the host program DETWIST with --trace on every .json file of EXAMPLES_DIR and on\n"
+    "every generated trace case, written to WORK_DIR, and prints a comment line, then the\n"
+    "digest of each trace, one line each: \"example NAME DIGEST\" or \"generated CASE DIGEST\".\n"
+    "  -h, --help  prints this usage\n";
 
 // The digest of the trace of the file; false, with a message, when the program failed.
 bool digestOf(const std::string& detwist, const std::string& modelPath, std::string& digest)
@@ -32,16 +40,25 @@ bool digestOf(const std::string& detwist, const std::string& modelPath, std::str
 int main(int argc, char** argv)
 {
     namespace fs = boost::filesystem;
+    if (dtwst2::bench::asksForHelp(argc, argv)) {
+        return dtwst2::bench::printHelp(usage);
+    }
     if (argc != 4) {
-        std::cerr << "usage: record-trace-digests DETWIST EXAMPLES_DIR WORK_DIR\n";
-        return 2;
+        return dtwst2::bench::refuseCommandLine("record-trace-digests", "three arguments needed",
+                                                usage);
     }
     const std::string detwist = argv[1];
     std::vector<fs::path> examples;
-    for (const fs::directory_entry& entry : fs::directory_iterator(argv[2])) {
-        if (entry.path().extension() == ".json") {
-            examples.push_back(entry.path());
+    boost::system::error_code error;
+    for (fs::directory_iterator entry(argv[2], error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().extension() == ".json") {
+            examples.push_back(entry->path());
         }
+    }
+    if (error) {
+        std::cerr << "record-trace-digests: " << argv[2] << ": " << error.message() << '\n';
+        return 1;
     }
     std::sort(examples.begin(), examples.end());
     std::cout << "# Digests of the traces of detwist --trace, recorded by record-trace-digests.\n";
@@ -54,9 +71,12 @@ int main(int argc, char** argv)
     }
     const fs::path modelPath = fs::path(argv[3]) / "trace-case.json";
     for (const dtwst2::bench::STraceCase& traceCase : dtwst2::bench::traceCases()) {
-        {
-            std::ofstream model(modelPath.string());
-            dtwst2::bench::writeTraceCaseModel(traceCase, model);
+        std::ofstream model(modelPath.string());
+        dtwst2::bench::writeTraceCaseModel(traceCase, model);
+        model.close();
+        if (!model) {
+            std::cerr << "record-trace-digests: " << modelPath.string() << ": cannot be written\n";
+            return 1;
         }
         if (!digestOf(detwist, modelPath.string(), digest)) {
             return 1;

@@ -1,41 +1,43 @@
 #!/usr/bin/env bash
 # generate-model as a user runs it: each command line with its exit status and the first line
 # of what it prints (standard output for help, standard error for a wrong line).
+# usage: generateModelCommandLine.sh GENERATE_MODEL VERSION
 set -euo pipefail
-generate=$1
+version=$2
 usage='usage: generate-model FAMILY CONNECTIONS SEED [--flavour fpga|kxb] [--unused-points] [--counterpart-steps] [--refuse-hash K] [--scale K]'
+source "$(dirname "$0")/expectCommandLine.sh"
+program=$(absolute "$1")
+cd "$scratch"
 
-failures=0
-# expect STATUS FIRST-LINE ARGUMENT...
-expect() {
-    local status=$1 line=$2
-    shift 2
-    local out err actual=0
-    out=$(mktemp) err=$(mktemp)
-    "$generate" "$@" >"$out" 2>"$err" || actual=$?
-    local printed
-    if [ "$status" -eq 0 ]; then printed=$(head -n 1 "$out"); else printed=$(head -n 1 "$err"); fi
-    if [ "$actual" -ne "$status" ] || [ "$printed" != "$line" ]; then
-        echo "generate-model $*: status $actual, first line '$printed'"
-        echo "  expected status $status, first line '$line'"
-        failures=$((failures + 1))
-    fi
-    if [ "$status" -eq 2 ] && [ "$(sed -n 2p "$err")" != "$usage" ]; then
-        echo "generate-model $*: no usage after the fault"
-        failures=$((failures + 1))
-    fi
-    rm -f "$out" "$err"
-}
-
-expect 0 "$usage" --help
-expect 0 "$usage" -h
+expectHelp
 expect 0 "$usage" whole-board 10 1 --help
-if ! "$generate" pin-grid 10 1 --flavour kxb --unused-points --counterpart-steps \
-        --refuse-hash 4294967295 --scale 2147483647 | grep -q '"flavour":"kxb"'; then
-    echo "generate-model refuses a right command line with every option"
-    failures=$((failures + 1))
+for option in --flavour --unused-points --counterpart-steps --refuse-hash --scale --families \
+        --version --help; do
+    if ! "$program" --help | grep -Eq -- "^  (-h, )?$option( |$)"; then
+        report "generate-model --help: no line for $option"
+    fi
+done
+expect 0 "generate-model $version" --version
+expect 0 separated-squares --families
+
+# pin-grid 10 1 reaches from y = -1000 to x = 1800: the largest scale is 2147483647 / 1800.
+if ! "$program" pin-grid 10 1 --flavour kxb --unused-points --counterpart-steps \
+        --refuse-hash 4294967295 --scale 1193046 | grep -q '"flavour":"kxb"'; then
+    report "generate-model refuses a right command line with every option"
 fi
+if ! "$program" pin-grid 10 1 --scale 1193046 | grep -q '"x":2147482800,"y":-1193046000}'; then
+    report "generate-model --scale 1193046 does not multiply the farthest point exactly"
+fi
+expect 2 'generate-model: --scale 1193047 puts coordinates outside the signed 32-bit range (at most 1193046 for this model)' \
+    pin-grid 10 1 --scale 1193047
+expect 2 'generate-model: --scale 100000000 puts coordinates outside the signed 32-bit range (at most 1193046 for this model)' \
+    pin-grid 10 1 --scale 100000000
+# No connections, no coordinate but 0: every scale fits.
+expect 0 '{"components":[{"name":"U1","nets":[],"pairs":[],"points":[]},{"name":"J1","nets":[],"pairs":[],"points":[]}],"connections":[],"flavour":"fpga","model":"pin-grid-0-1","runs":[{"requests":{"U1":[{"isDiffOnly":false,"points":[]}]},"useCounterpartSteps":false,"useUnusedPoints":false}]}' \
+    pin-grid 0 1 --scale 2147483647
+
 expect 2 'generate-model: three arguments needed' whole-board 10
+expect 2 'generate-model: three arguments needed' --version 1
 expect 2 "generate-model: unknown family 'nope'" nope 10 1
 expect 2 "generate-model: bad connection count 'ten' (expected a whole number)" whole-board ten 1
 expect 2 'generate-model: connection count 1000001 is too large (at most 1000000)' whole-board 1000001 1
@@ -49,8 +51,6 @@ expect 2 "generate-model: bad --scale '-5' (expected a whole number)" whole-boar
 expect 2 'generate-model: --refuse-hash 0 is too small (at least 1)' whole-board 10 1 --refuse-hash 0
 expect 2 "generate-model: unknown flavour 'asic' (expected fpga or kxb)" whole-board 10 1 --flavour asic
 expect 2 "generate-model: unknown option '--bogus'" whole-board 10 1 --bogus
+expect 2 "generate-model: unknown option '--version'" whole-board 10 1 --version
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "every command line answers as expected"
+finish

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace dtwst2 {
 namespace bench {
@@ -80,6 +82,81 @@ TEST(ScaledModel, KeepsEveryCrossingOfEveryFamilyUpToTheEndsOfTheRange)
         EXPECT_EQ(scaled.model->getStatistics().crossingCount,
                   built.model->getStatistics().crossingCount)
             << "scaled by " << factor;
+    }
+}
+
+// A model of one component with a point at each location.
+SGeneratedModel modelAt(const std::vector<Point>& locations)
+{
+    SGeneratedComponent component = {"U1", {}, {}, {}};
+    for (const Point& location : locations) {
+        component.points.push_back({"P" + std::to_string(component.points.size()), location, -1});
+    }
+    return SGeneratedModel{"points", {component}, {}, {}};
+}
+
+// Whether scaledModel multiplies every coordinate by factor without saturating.
+bool scalesExactly(const SGeneratedModel& model, int factor)
+{
+    const SGeneratedModel scaled = scaledModel(model, factor);
+    for (std::size_t c = 0; c < model.components.size(); ++c) {
+        for (std::size_t p = 0; p < model.components[c].points.size(); ++p) {
+            const Point from = model.components[c].points[p].location;
+            const Point to = scaled.components[c].points[p].location;
+            if (to.x() != std::int64_t{from.x()} * factor ||
+                to.y() != std::int64_t{from.y()} * factor) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The factor scales exactly, and one more leaves the range unless it is the largest int.
+void expectLargestExactFactor(const SGeneratedModel& model, int factor)
+{
+    EXPECT_TRUE(scalesExactly(model, factor)) << "scaled by " << factor;
+    if (factor < INT_MAX) {
+        EXPECT_FALSE(scalesExactly(model, factor + 1)) << "scaled by " << factor + 1;
+    }
+}
+
+TEST(ScaledModel, LargestExactScaleIsBoundByTheFarthestCoordinateOfEitherSign)
+{
+    const struct {
+        std::vector<Point> locations;
+        int expected;
+    } rows[] = {
+        {{},                                        INT_MAX},
+        {{Point(0, 0), Point(0, 0)},                INT_MAX},
+        {{Point(1, 0)},                             INT_MAX},
+        {{Point(0, -1)},                            INT_MAX},
+        {{Point(2, 0)},                             1073741823},
+        {{Point(0, -2)},                            1073741824},
+        {{Point(-1073741824, 0)},                   2},
+        {{Point(1073741824, 0)},                    1},
+        {{Point(INT_MIN, 0)},                       1},
+        {{Point(INT_MAX, INT_MIN)},                 1},
+        {{Point(0, 0), Point(1800, -1000)},         1193046},
+        {{Point(-1000, 900), Point(100, 5)},        2147483},
+        {{Point(-100, 0), Point(0, 99)},            21474836},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.locations.size() << " points, expected "
+                                          << row.expected);
+        const SGeneratedModel model = modelAt(row.locations);
+        EXPECT_EQ(largestExactScale(model), row.expected);
+        expectLargestExactFactor(model, row.expected);
+    }
+}
+
+TEST(ScaledModel, LargestExactScaleOfEveryFamilyOnBothSidesOfTheOrigin)
+{
+    for (LayoutFamily family : allFamilies()) {
+        SCOPED_TRACE(familyName(family));
+        const SGeneratedModel model = centred(generateModel(family, 300, 1));
+        EXPECT_LT(largestExactScale(model), INT_MAX);
+        expectLargestExactFactor(model, largestExactScale(model));
     }
 }
 
