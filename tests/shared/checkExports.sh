@@ -32,7 +32,8 @@ if [ -n "$unexpected" ]; then
     exit 1
 fi
 for function in "${functions[@]}"; do
-    if ! printf '%s\n' "$exported" | grep -q -x -F -e "$function"; then
+    # A here-string, not a pipe: grep -q may end first and the writer then fails on SIGPIPE.
+    if ! grep -q -x -F -e "$function" <<<"$exported"; then
         echo "the library does not export $function"
         exit 1
     fi
