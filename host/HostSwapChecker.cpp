@@ -12,8 +12,6 @@ using dtwst2::clientCommunication::NetChange;
 
 namespace {
 
-const std::string simpleStepPrefix = "CSimpleSwapStep";
-
 std::vector<NetChange> changesOf(IStep& step)
 {
     std::vector<NetChange> changes;
@@ -59,7 +57,7 @@ bool HostSwapChecker::touchesLockedPoint(IStep& step) const
 
 bool HostSwapChecker::splitsPair(IStep& step, const std::string& text) const
 {
-    if (!rules_.keepPairs || text.compare(0, simpleStepPrefix.size(), simpleStepPrefix) != 0) {
+    if (!rules_.keepPairs || !isStepOfKind(text, "CSimpleSwapStep")) {
         return false;
     }
     for (const NetChange& change : changesOf(step)) {

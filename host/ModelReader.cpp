@@ -22,6 +22,14 @@ typedef std::map<std::string, std::size_t> PointKeys;
 
 const char* const generatedKeyPrefix = "!Z";
 
+// "warning: WHAT is given twice, first at PLACE (CONSEQUENCE)", at the place of the second.
+std::string givenTwice(const JsonNode& second, const std::string& what,
+                       const std::string& firstPlace, const std::string& consequence)
+{
+    return second.placed("warning: " + what + " is given twice, first at " + firstPlace + " (" +
+                         consequence + ")");
+}
+
 // The nets of a component, each name given twice warned of: a reference by name takes the
 // first, and the two print alike. An empty name may repeat, since it takes no index and
 // prints as nothing.
@@ -34,10 +42,9 @@ std::vector<std::string> readNets(const JsonNode& node, std::vector<std::string>
         if (!name.empty()) {
             const auto [first, isFirst] = firstIndex.emplace(name, nets.size());
             if (!isFirst) {
-                warnings.push_back(element.placed(
-                    "warning: net '" + name + "' is given twice, first at " +
-                    elementPlace(node.place(), first->second) +
-                    " (a reference by name takes the first)"));
+                warnings.push_back(givenTwice(element, "net '" + name + "'",
+                                              elementPlace(node.place(), first->second),
+                                              "a reference by name takes the first"));
             }
         }
         nets.push_back(std::move(name));
@@ -341,11 +348,12 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
         const auto [firstGiven, isFirst] = firstIndex.emplace(
             std::minmax(first, second), connections.size());
         if (!isFirst) {
-            warnings.push_back(element.placed(
-                "warning: the connection of " + components.describe(connection.first) +
-                " to " + components.describe(connection.second) + " is given twice, first at " +
-                elementPlace(node.place(), firstGiven->second) +
-                " (it counts twice in the length and in the crossings)"));
+            warnings.push_back(givenTwice(
+                element,
+                "the connection of " + components.describe(connection.first) + " to " +
+                    components.describe(connection.second),
+                elementPlace(node.place(), firstGiven->second),
+                "it counts twice in the length and in the crossings"));
         }
         connections.push_back(connection);
     }

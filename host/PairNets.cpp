@@ -1,17 +1,12 @@
 #include "host/PairNets.h"
 
 #include "host/ModelBuilder.h"
+#include "host/StepText.h"
 #include "swapengine/model/CConnectionPointBase.h"
 
 #include <utility>
 
 namespace detwist {
-
-namespace {
-
-const std::string strictPairStepPrefix = "CStrictPairSwapStep";
-
-}  // namespace
 
 PairNets::PairNets(const ModelDescription& model)
 {
@@ -30,6 +25,10 @@ void PairNets::follow(const BuiltModel& built)
         const std::vector<dtwst2::data::CConnectionPointBase*>& points =
             built.components[index].points;
         ComponentPairs& pairs = components_[index];
+        // Only a member of a pair leads to one.
+        if (pairs.firstMembers.empty()) {
+            continue;
+        }
         for (const dtwst2::data::CConnectionPointBase* point : points) {
             if (!point->getName().empty()) {
                 pairs.pointByName[point->getName()] = point;
@@ -56,7 +55,7 @@ const std::size_t* PairNets::pairOfPoint(const ComponentPairs& pairs,
 void PairNets::stepMade(std::size_t component, dtwst2::clientCommunication::IStep& step,
                         const std::string& text)
 {
-    if (text.compare(0, strictPairStepPrefix.size(), strictPairStepPrefix) != 0) {
+    if (!isStepOfKind(text, "CStrictPairSwapStep")) {
         return;
     }
     ComponentPairs& pairs = components_[component];

@@ -11,6 +11,11 @@ std::string stepText(dtwst2::clientCommunication::IStep& step)
     return text;
 }
 
+bool isStepOfKind(const std::string& text, const std::string& kind)
+{
+    return text.compare(0, kind.size(), kind) == 0;
+}
+
 std::uint32_t fnv1a32(const std::string& text)
 {
     const std::uint32_t offsetBasis = 2166136261u;

@@ -25,6 +25,13 @@ TEST(StepText, DropsOneTrailingLineFeed)
     }
 }
 
+TEST(StepText, TellsAStepsKindByTheStartOfItsText)
+{
+    EXPECT_TRUE(detwist::isStepOfKind("CSimpleSwapStep: Processed S1: D0 A1", "CSimpleSwapStep"));
+    EXPECT_FALSE(detwist::isStepOfKind("CFakeStep: CSimpleSwapStep", "CSimpleSwapStep"));
+    EXPECT_FALSE(detwist::isStepOfKind("CSimple", "CSimpleSwapStep"));
+}
+
 TEST(StepText, HashesWithFnv1a32)
 {
     const struct {

@@ -49,6 +49,14 @@ __attribute__((no_sanitize("vptr"))) int pairNetIndex(const CPairConnectionPoint
     return pair.getNetIndex();
 }
 
+// The name of the net the point holds by itself, as its data gives it.
+std::string ownNet(const detwist::BuiltComponent& component, const CConnectionPointBase& point)
+{
+    const dtwst2::data::PointDataListPtr records(new dtwst2::data::PointDataList);
+    point.collectPointData(records);
+    return component.component->getNetName(records->front()->netIndex);
+}
+
 // The library's nets of every point the host made, its pair's read from the pair object.
 HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltModel& built)
 {
@@ -58,11 +66,9 @@ HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltMo
         std::map<std::string, std::set<std::string> >& points = nets[model.components[index].name];
         for (std::size_t point = 0; point < component.points.size(); ++point) {
             const CConnectionPointBase& built = *component.points[point];
-            const dtwst2::data::PointDataListPtr records(new dtwst2::data::PointDataList);
-            built.collectPointData(records);
             const CPairConnectionPoint* pair = built.getPair();
             points[model.components[index].points[point].key] =
-                netsOf(component.component->getNetName(records->front()->netIndex),
+                netsOf(ownNet(component, built),
                        pair == nullptr ? "" : component.component->getNetName(pairNetIndex(*pair)));
         }
     }
@@ -156,9 +162,7 @@ private:
         const detwist::BuiltComponent& built = built_->components[component];
         const CConnectionPointBase* holder = nullptr;
         for (const CConnectionPointBase* point : built.points) {
-            const dtwst2::data::PointDataListPtr records(new dtwst2::data::PointDataList);
-            point->collectPointData(records);
-            if (built.component->getNetName(records->front()->netIndex) == net) {
+            if (ownNet(built, *point) == net) {
                 if (holder != nullptr) {
                     return nullptr;
                 }
