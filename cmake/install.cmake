@@ -29,12 +29,13 @@ function(dtwst2_included_headers result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# The host interfaces, and the points and connections through which a host reads a step's
-# points.
+# The host interfaces, and the points, pairs and connections through which a host reads a
+# step's points and a pair's net.
 file(GLOB interface_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/swapengine/interfaces/*.h)
 dtwst2_included_headers(host_headers ${interface_headers}
-                        swapengine/model/CConnectionPointBase.h swapengine/model/CConnection.h)
+                        swapengine/model/CConnectionPointBase.h
+                        swapengine/model/CPairConnectionPoint.h swapengine/model/CConnection.h)
 foreach(header ${host_headers})
     get_filename_component(folder ${header} DIRECTORY)
     install(FILES ${header} DESTINATION ${DTWST2_INSTALL_INCLUDEDIR}/${folder})

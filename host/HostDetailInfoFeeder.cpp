@@ -11,8 +11,7 @@ HostDetailInfoFeeder::HostDetailInfoFeeder(boost::shared_ptr<RunInProgress> run,
 bool HostDetailInfoFeeder::isCancelled()
 {
     ++run_->polls;
-    const bool cancelled =
-        run_->options.cancelAfterPolls && run_->polls > *run_->options.cancelAfterPolls;
+    const bool cancelled = run_->isCancelled();
     events_.cancelPolled(cancelled);
     return cancelled;
 }

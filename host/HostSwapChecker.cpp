@@ -22,12 +22,8 @@ std::vector<NetChange> changesOf(IStep& step)
 }  // namespace
 
 HostSwapChecker::HostSwapChecker(std::string componentName, CheckerRules rules,
-                                 HostEvents& events, PairNets& pairNets, std::size_t component)
-    : componentName_(std::move(componentName)),
-      rules_(std::move(rules)),
-      events_(events),
-      pairNets_(pairNets),
-      component_(component)
+                                 HostEvents& events)
+    : componentName_(std::move(componentName)), rules_(std::move(rules)), events_(events)
 {
 }
 
@@ -60,12 +56,10 @@ bool HostSwapChecker::splitsPair(IStep& step, const std::string& text) const
     if (!rules_.keepPairs || !isStepOfKind(text, "CSimpleSwapStep")) {
         return false;
     }
-    for (const NetChange& change : changesOf(step)) {
-        if (rules_.pairMemberNets.count(change.first) > 0) {
-            return true;
-        }
-    }
-    return false;
+    const auto nets = simpleStepNets(step, text);
+    // A text this checker cannot read is kept from splitting a pair too.
+    return !nets || rules_.pairMemberNets.count(nets->first) > 0 ||
+           rules_.pairMemberNets.count(nets->second) > 0;
 }
 
 bool HostSwapChecker::isRefusedByHash(const std::string& text) const
@@ -77,14 +71,12 @@ void HostSwapChecker::notifyStepUndone(boost::shared_ptr<IStep> step)
 {
     const std::string text = stepText(*step);
     events_.stepUndone(componentName_, text);
-    pairNets_.stepMade(component_, *step, text);
 }
 
 void HostSwapChecker::notifyStepApplied(boost::shared_ptr<IStep> step)
 {
     const std::string text = stepText(*step);
     events_.stepApplied(componentName_, text);
-    pairNets_.stepMade(component_, *step, text);
 }
 
 bool HostSwapChecker::isPointUsable(dtwst2::data::CConnectionPointBase* point)

@@ -3,7 +3,6 @@
 
 #include "host/HostEvents.h"
 #include "host/ModelDescription.h"
-#include "host/PairNets.h"
 #include "swapengine/interfaces/ISwapChecker.h"
 
 #include <map>
@@ -11,18 +10,15 @@
 
 namespace detwist {
 
-// The swap checker of one component, answering by the rules of its model file entry, telling
-// every question and notification to the host's events and every exchange made to the pair
-// nets.
+// The swap checker of one component, answering by the rules of its model file entry and
+// telling every question and notification to the host's events.
 class HostSwapChecker : public dtwst2::clientCommunication::ISwapChecker {
 public:
-    // component is the component's index in the file.
-    HostSwapChecker(std::string componentName, CheckerRules rules, HostEvents& events,
-                    PairNets& pairNets, std::size_t component);
+    HostSwapChecker(std::string componentName, CheckerRules rules, HostEvents& events);
 
     // No when a net change of the step names a locked point as its new or old point (asked
     // only when points are locked); else, with keepPairs, no when the step is a simple
-    // exchange and a net change of it carries a net of a pair member; else no when FNV-1a-32
+    // exchange and either of its points holds a net of a pair member; else no when FNV-1a-32
     // of the step's text modulo refuseHash is 0; else yes.
     bool isStepAllowed(boost::shared_ptr<dtwst2::clientCommunication::IStep> step) override;
     void notifyStepUndone(boost::shared_ptr<dtwst2::clientCommunication::IStep> step) override;
@@ -44,8 +40,6 @@ private:
     std::string componentName_;
     CheckerRules rules_;
     HostEvents& events_;
-    PairNets& pairNets_;
-    std::size_t component_;
     const std::map<double, std::string> noCandidates_;
 };
 

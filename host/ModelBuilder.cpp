@@ -38,14 +38,13 @@ void fillComponent(const ComponentDescription& description, BuiltComponent& buil
 
 }  // namespace
 
-BuiltModel buildModel(const ModelDescription& model, IObjectFactory& factory, HostEvents& events,
-                      PairNets& pairNets)
+BuiltModel buildModel(const ModelDescription& model, IObjectFactory& factory, HostEvents& events)
 {
     BuiltModel built;
     built.model = factory.createDataModel(model.name);
     for (const ComponentDescription& description : model.components) {
-        boost::shared_ptr<dtwst2::clientCommunication::ISwapChecker> checker(new HostSwapChecker(
-            description.name, description.checker, events, pairNets, built.components.size()));
+        boost::shared_ptr<dtwst2::clientCommunication::ISwapChecker> checker(
+            new HostSwapChecker(description.name, description.checker, events));
         built.components.emplace_back();
         built.components.back().component = factory.createComponent(description.name, checker);
         fillComponent(description, built.components.back(), factory);

@@ -3,7 +3,6 @@
 
 #include "host/HostEvents.h"
 #include "host/ModelDescription.h"
-#include "host/PairNets.h"
 #include "swapengine/interfaces/IObjectFactory.h"
 
 #include <boost/shared_ptr.hpp>
@@ -31,9 +30,9 @@ struct BuiltModel {
 // Builds the described model through the factory, in file order: per component its net
 // names, its points (each filed as soon as it is made), its pairs, then the component
 // itself; then the connections. Each component gets its own swap checker, which tells the
-// events and the pair nets. Every object made is filed, so the model owns all of them.
+// events. Every object made is filed, so the model owns all of them.
 BuiltModel buildModel(const ModelDescription& model, dtwst2::factories::IObjectFactory& factory,
-                      HostEvents& events, PairNets& pairNets);
+                      HostEvents& events);
 
 }  // namespace detwist
 

@@ -469,6 +469,9 @@ ModelDescription readModel(const std::string& text)
 ModelDescription readModelFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
+    if (!file && errno == ENOMEM) {
+        throw std::bad_alloc();
+    }
     if (!file) {
         throw ModelError(std::string("cannot be read: ") + std::strerror(errno));
     }

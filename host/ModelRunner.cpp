@@ -17,31 +17,55 @@ boost::shared_ptr<dtwst2::factories::IObjectFactory> factoryFor(Flavour flavour)
                                    : dtwst2::factories::getStandardFactory();
 }
 
+// The engine's false has three causes; only a cancel request and grown crossings are its own
+// design, and grown crossings leave the step list empty.
+RunOutcome outcomeOf(bool result, const RunInProgress& run,
+                     const dtwst2::data::SModelStatistics& before,
+                     const dtwst2::data::SModelStatistics& after, const dtwst2::StepList& steps)
+{
+    if (result) {
+        return RunOutcome::finished;
+    }
+    if (run.isCancelled()) {
+        return RunOutcome::cancelled;
+    }
+    if (after.crossingCount > before.crossingCount && steps.empty()) {
+        return RunOutcome::crossingsGrew;
+    }
+    return RunOutcome::failed;
+}
+
 }  // namespace
 
-void runModel(const ModelDescription& model, RunReport& report)
+std::vector<int> runModel(const ModelDescription& model, RunReport& report)
 {
     const boost::shared_ptr<dtwst2::factories::IObjectFactory> factory = factoryFor(model.flavour);
-    // Declared first, it outlives the checkers that tell it of the exchanges.
-    PairNets pairNets(model);
-    const BuiltModel built = buildModel(model, *factory, report, pairNets);
-    pairNets.follow(built);
+    const BuiltModel built = buildModel(model, *factory, report);
     const boost::shared_ptr<RunInProgress> run(new RunInProgress);
     const boost::shared_ptr<dtwst2::IDetwistEngine> engine = factory->createEngine(
         built.model, boost::shared_ptr<HostNotifications>(new HostNotifications),
         boost::shared_ptr<HostConfigurator>(new HostConfigurator(run, report)),
         boost::shared_ptr<HostDetailInfoFeeder>(new HostDetailInfoFeeder(run, report)));
 
-    report.modelBuilt(model, built, built.model->getStatistics(),
-                      readState(model, built, pairNets));
+    dtwst2::data::SModelStatistics statistics = built.model->getStatistics();
+    report.modelBuilt(model, built, statistics, readState(model, built));
+    std::vector<int> failedRuns;
     for (std::size_t index = 0; index < model.runs.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         run->start(model.runs[index].options);
         report.runStarted(number);
         const bool result = engine->run(model.runs[index].requests);
-        report.runFinished(number, result, built.model->getStatistics(),
-                           readState(model, built, pairNets), readSteps(*engine->getSteps()));
+        const dtwst2::data::SModelStatistics before = statistics;
+        statistics = built.model->getStatistics();
+        const RunOutcome outcome =
+            outcomeOf(result, *run, before, statistics, *engine->getSteps());
+        if (outcome == RunOutcome::failed) {
+            failedRuns.push_back(number);
+        }
+        report.runFinished(number, outcome, statistics, readState(model, built),
+                           readSteps(*engine->getSteps()));
     }
+    return failedRuns;
 }
 
 }  // namespace detwist

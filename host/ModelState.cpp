@@ -3,6 +3,7 @@
 #include "swapengine/interfaces/IComponent.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/model/CPairConnectionPoint.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,14 @@ int netIndexOf(const CConnectionPointBase& point)
     return records->empty() ? -1 : records->front()->netIndex;
 }
 
+// The name of the net the pair holds of its own, in the table of the component it is filed in;
+// empty outside every pair.
+std::string pairNetOf(const CConnectionPointBase& point)
+{
+    const dtwst2::data::CPairConnectionPoint* pair = point.getPair();
+    return pair == nullptr ? std::string() : pair->getComponent()->getNetName(pair->getNetIndex());
+}
+
 std::vector<const CConnection*> connectionsOf(const CConnectionPointBase& point)
 {
     const dtwst2::data::ConnectionListPtr connections = point.getConnections();
@@ -34,20 +43,15 @@ std::vector<const CConnection*> connectionsOf(const CConnectionPointBase& point)
 }
 
 ComponentState readComponent(const ComponentDescription& description,
-                             const BuiltComponent& built, const PairNets& pairNets,
-                             std::size_t index)
+                             const BuiltComponent& built)
 {
     const IComponent& component = *built.component;
-    ComponentState state{description.name, {}, pairNets.lostExchanges(index)};
+    ComponentState state{description.name, {}};
     for (std::size_t point = 0; point < description.points.size(); ++point) {
         const CConnectionPointBase& builtPoint = *built.points[point];
-        const bool pairNetUnknown = state.lostPairExchanges > 0 && builtPoint.getPair() != nullptr;
-        const int pairNet = pairNetUnknown ? -1 : pairNets.netIndexOf(index, builtPoint.getPair());
         state.points.push_back(PointState{description.points[point].key,
-                                          description.points[point].named,
                                           component.getNetName(netIndexOf(builtPoint)),
-                                          component.getNetName(pairNet), pairNetUnknown,
-                                          connectionsOf(builtPoint)});
+                                          pairNetOf(builtPoint), connectionsOf(builtPoint)});
     }
     return state;
 }
@@ -66,13 +70,12 @@ bool isOverlong(const CConnection& connection)
 
 }  // namespace
 
-ModelState readState(const ModelDescription& description, const BuiltModel& built,
-                     const PairNets& pairNets)
+ModelState readState(const ModelDescription& description, const BuiltModel& built)
 {
     ModelState state;
     for (std::size_t index = 0; index < description.components.size(); ++index) {
-        state.components.push_back(readComponent(description.components[index],
-                                                 built.components[index], pairNets, index));
+        state.components.push_back(
+            readComponent(description.components[index], built.components[index]));
     }
     state.hasOverlongConnection = std::any_of(
         built.connections.begin(), built.connections.end(),

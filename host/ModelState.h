@@ -3,7 +3,6 @@
 
 #include "host/ModelBuilder.h"
 #include "host/ModelDescription.h"
-#include "host/PairNets.h"
 
 #include <cstddef>
 #include <string>
@@ -16,12 +15,8 @@ namespace detwist {
 struct PointState {
     // The key the point is filed under, which a model file names it by.
     std::string point;
-    // Made with a name, as opposed to a point the file gives none.
-    bool named = false;
     std::string net;
     std::string pairNet;
-    // A member of a pair of a component whose pair nets are no longer known: pairNet is empty.
-    bool pairNetUnknown = false;
     // The connections the point holds, in address order, to compare two readings by.
     std::vector<const dtwst2::data::CConnection*> connections;
 };
@@ -30,8 +25,6 @@ struct PointState {
 struct ComponentState {
     std::string component;
     std::vector<PointState> points;
-    // The pair exchanges after which its pairs' nets are no longer known (see PairNets).
-    std::size_t lostPairExchanges = 0;
 };
 
 // The model's components in file order.
@@ -41,9 +34,8 @@ struct ModelState {
     bool hasOverlongConnection = false;
 };
 
-// The state of the model now, read from the objects the host made and the pair nets.
-ModelState readState(const ModelDescription& description, const BuiltModel& built,
-                     const PairNets& pairNets);
+// The state of the model now, read from the objects the host made.
+ModelState readState(const ModelDescription& description, const BuiltModel& built);
 
 }  // namespace detwist
 

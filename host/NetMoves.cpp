@@ -7,13 +7,12 @@ namespace detwist {
 
 namespace {
 
-// The nets a point holds: its own and, unless left out, its pair's, each once.
-std::vector<std::string> netsHeld(const PointState& point, bool withPairNet = true)
+// The nets a point holds: its own and its pair's, each once.
+std::vector<std::string> netsHeld(const PointState& point)
 {
     std::vector<std::string> nets;
     for (const std::string* net : {&point.net, &point.pairNet}) {
-        if (!net->empty() && std::find(nets.begin(), nets.end(), *net) == nets.end() &&
-            (withPairNet || net == &point.net)) {
+        if (!net->empty() && std::find(nets.begin(), nets.end(), *net) == nets.end()) {
             nets.push_back(*net);
         }
     }
@@ -43,11 +42,8 @@ std::vector<NetMove> netMoves(const ComponentState& before, const ComponentState
     std::vector<NetMove> moves;
     std::map<std::string, std::size_t> indices;
     for (std::size_t index = 0; index < before.points.size(); ++index) {
-        // A pair net known in one reading only would seem to come or go.
-        const bool pairNetsKnown =
-            !before.points[index].pairNetUnknown && !after.points[index].pairNetUnknown;
-        const std::vector<std::string> earlier = netsHeld(before.points[index], pairNetsKnown);
-        const std::vector<std::string> later = netsHeld(after.points[index], pairNetsKnown);
+        const std::vector<std::string> earlier = netsHeld(before.points[index]);
+        const std::vector<std::string> later = netsHeld(after.points[index]);
         const std::string& point = before.points[index].point;
         for (const std::string& net : earlier) {
             if (!holds(later, net)) {
@@ -69,8 +65,7 @@ std::vector<std::string> rewiredPoints(const ComponentState& before, const Compo
     for (std::size_t index = 0; index < before.points.size(); ++index) {
         const PointState& earlier = before.points[index];
         const PointState& later = after.points[index];
-        if (earlier.named && !earlier.pairNetUnknown && !later.pairNetUnknown &&
-            netsHeld(earlier).empty() && netsHeld(later).empty() &&
+        if (netsHeld(earlier).empty() && netsHeld(later).empty() &&
             earlier.connections != later.connections) {
             points.push_back(earlier.point);
         }

@@ -17,13 +17,12 @@ struct NetMove {
 };
 
 // The moves of a component's nets from one reading to a later one of the same points, in the
-// order of the first point that changed. A point holds its own net and its pair's, which is
-// left out where either reading does not know it; the empty name (no net) is no move.
+// order of the first point that changed. A point holds its own net and its pair's; the empty
+// name (no net) is no move.
 std::vector<NetMove> netMoves(const ComponentState& before, const ComponentState& after);
 
-// The keys of the named points that hold no net in either reading, by themselves or through a
-// pair, but whose connections changed, in file order; a member of a pair whose net is
-// unknown is left out.
+// The keys of the points that hold no net in either reading, by themselves or through a pair,
+// but whose connections changed, in file order.
 std::vector<std::string> rewiredPoints(const ComponentState& before, const ComponentState& after);
 
 }  // namespace detwist

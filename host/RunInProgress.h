@@ -16,6 +16,13 @@ struct RunInProgress {
         polls = 0;
     }
 
+    // Whether the feeder has answered the run's polls with yes: from the poll after
+    // cancelAfterPolls on.
+    bool isCancelled() const
+    {
+        return options.cancelAfterPolls && polls > *options.cancelAfterPolls;
+    }
+
     RunOptions options;
     std::uint64_t polls = 0;
 };

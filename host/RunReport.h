@@ -24,6 +24,18 @@ struct StepRecord {
     std::vector<dtwst2::clientCommunication::NetChange> changes;
 };
 
+// How a run ended. The engine answers false for all but the first, and tells no reason.
+enum class RunOutcome {
+    // The crossings did not grow.
+    finished,
+    // The crossings grew, and the engine emptied its step list.
+    crossingsGrew,
+    // The host's detail-information feeder asked the engine to stop.
+    cancelled,
+    // Neither: the engine stopped on an error inside the run, such as memory running out.
+    failed,
+};
+
 // Reads each step's validity, text and net changes (getChanges(changes, false)), in order.
 std::vector<StepRecord> readSteps(const dtwst2::StepList& steps);
 
@@ -39,7 +51,7 @@ public:
                             const ModelState& state) = 0;
     // number counts runs from 1.
     virtual void runStarted(int number) = 0;
-    virtual void runFinished(int number, bool result,
+    virtual void runFinished(int number, RunOutcome outcome,
                              const dtwst2::data::SModelStatistics& statistics,
                              const ModelState& state, const std::vector<StepRecord>& steps) = 0;
 };

@@ -49,6 +49,22 @@ std::string moveText(const NetMove& move)
     return shown(move.net) + nameList(move.left) + " ->" + nameList(move.reached);
 }
 
+// The engine's answer and why: "true (crossings did not grow)".
+const char* resultText(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::finished:
+        return "true (crossings did not grow)";
+    case RunOutcome::crossingsGrew:
+        return "false (crossings grew, step list emptied)";
+    case RunOutcome::cancelled:
+        return "false (cancelled)";
+    case RunOutcome::failed:
+        break;
+    }
+    return "false (the engine stopped on an error inside the run)";
+}
+
 std::size_t pointCount(const ModelDescription& model)
 {
     std::size_t count = 0;
@@ -82,19 +98,11 @@ void SummaryPrinter::runStarted(int)
     counts_ = RunCounts();
 }
 
-void SummaryPrinter::runFinished(int number, bool result,
+void SummaryPrinter::runFinished(int number, RunOutcome outcome,
                                  const dtwst2::data::SModelStatistics& statistics,
                                  const ModelState& state, const std::vector<StepRecord>& steps)
 {
-    out_ << "\nrun " << number << ": " << (result ? "true" : "false");
-    if (counts_.cancelled) {
-        out_ << " (cancelled)";
-    } else if (!result) {
-        out_ << " (crossings grew, step list emptied)";
-    } else {
-        out_ << " (crossings did not grow)";
-    }
-    out_ << '\n';
+    out_ << "\nrun " << number << ": " << resultText(outcome) << '\n';
     out_ << "  length " << lengthText(lastStatistics_.totalLength) << " -> "
          << lengthText(statistics.totalLength) << ", crossings " << lastStatistics_.crossingCount
          << " -> " << statistics.crossingCount << '\n';
@@ -105,7 +113,6 @@ void SummaryPrinter::runFinished(int number, bool result,
     printCounts();
     printMoves(state);
     printRewiredPoints(state);
-    printLostPairNets(state);
     printSteps(steps);
     lastStatistics_ = statistics;
     lastState_ = state;
@@ -130,10 +137,8 @@ void SummaryPrinter::printCounts() const
 void SummaryPrinter::printMoves(const ModelState& state) const
 {
     std::string lines;
-    bool pairNetsLost = false;
     for (std::size_t index = 0; index < state.components.size(); ++index) {
         const ComponentState& component = state.components[index];
-        pairNetsLost = pairNetsLost || component.lostPairExchanges > 0;
         const std::vector<NetMove> moves = netMoves(lastState_.components[index], component);
         for (std::size_t first = 0; first < moves.size(); first += movesPerLine) {
             lines += "    " + shown(component.component) + ':';
@@ -144,10 +149,7 @@ void SummaryPrinter::printMoves(const ModelState& state) const
             lines += '\n';
         }
     }
-    // With pair nets unknown, no move seen is no proof that none was made.
-    const char* const nothing =
-        pairNetsLost ? " none, apart from the pair nets not shown below\n" : " none\n";
-    out_ << "  nets on other points:" << (lines.empty() ? nothing : "\n" + lines);
+    out_ << "  nets on other points:" << (lines.empty() ? " none\n" : "\n" + lines);
 }
 
 void SummaryPrinter::printRewiredPoints(const ModelState& state) const
@@ -163,17 +165,6 @@ void SummaryPrinter::printRewiredPoints(const ModelState& state) const
     }
     if (!lines.empty()) {
         out_ << "  connections moved at points without a net:\n" << lines;
-    }
-}
-
-void SummaryPrinter::printLostPairNets(const ModelState& state) const
-{
-    for (const ComponentState& component : state.components) {
-        if (component.lostPairExchanges > 0) {
-            out_ << "  pair nets of " << shown(component.component) << " not shown: "
-                 << counted(component.lostPairExchanges, "pair exchange")
-                 << " so far named a point without a name\n";
-        }
     }
 }
 
@@ -206,10 +197,7 @@ void SummaryPrinter::useUnusedPointsAnswered(bool answer)
 
 void SummaryPrinter::useCounterpartStepsAnswered(bool) {}
 
-void SummaryPrinter::cancelPolled(bool answer)
-{
-    counts_.cancelled = counts_.cancelled || answer;
-}
+void SummaryPrinter::cancelPolled(bool) {}
 
 void SummaryPrinter::pointUsableAnswered(const std::string&, const std::string&, bool answer)
 {

@@ -23,7 +23,8 @@ public:
                     const dtwst2::data::SModelStatistics& statistics,
                     const ModelState& state) override;
     void runStarted(int number) override;
-    void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
+    void runFinished(int number, RunOutcome outcome,
+                     const dtwst2::data::SModelStatistics& statistics,
                      const ModelState& state, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;
@@ -47,13 +48,11 @@ private:
         // isPointUsable questions and their no answers: the pass asks again in each round.
         std::size_t usableQuestions = 0;
         std::size_t unusableAnswers = 0;
-        bool cancelled = false;
     };
 
     void printCounts() const;
     void printMoves(const ModelState& state) const;
     void printRewiredPoints(const ModelState& state) const;
-    void printLostPairNets(const ModelState& state) const;
     // The number of steps new in this run, of those that change nothing and of those kept
     // from earlier runs.
     void printSteps(const std::vector<StepRecord>& steps);

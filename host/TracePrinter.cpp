@@ -36,11 +36,12 @@ void TracePrinter::runStarted(int number)
     out_ << "run " << number << '\n';
 }
 
-void TracePrinter::runFinished(int number, bool result,
+void TracePrinter::runFinished(int number, RunOutcome outcome,
                                const dtwst2::data::SModelStatistics& statistics,
                                const ModelState&, const std::vector<StepRecord>& steps)
 {
-    out_ << "result " << number << " -> " << (result ? "true" : "false") << '\n';
+    out_ << "result " << number << " -> "
+         << (outcome == RunOutcome::finished ? "true" : "false") << '\n';
     printStatistics(statistics);
     out_ << "steps " << steps.size() << '\n';
     for (std::size_t index = 0; index < steps.size(); ++index) {

@@ -17,7 +17,8 @@ public:
                     const dtwst2::data::SModelStatistics& statistics,
                     const ModelState& state) override;
     void runStarted(int number) override;
-    void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
+    void runFinished(int number, RunOutcome outcome,
+                     const dtwst2::data::SModelStatistics& statistics,
                      const ModelState& state, const std::vector<StepRecord>& steps) override;
 
     void useUnusedPointsAnswered(bool answer) override;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,14 +127,41 @@ int runProgram(int argc, char** argv)
         printError(path + ": " + warning);
     }
 
+    std::vector<int> failedRuns;
     if (arguments.trace) {
         detwist::TracePrinter printer(out);
-        detwist::runModel(model, printer);
+        failedRuns = detwist::runModel(model, printer);
     } else {
         detwist::SummaryPrinter printer(out);
-        detwist::runModel(model, printer);
+        failedRuns = detwist::runModel(model, printer);
     }
-    return outputStatus(out, output);
+    const int status = outputStatus(out, output);
+    // A failed run fails the program, which says why where every failure is told.
+    for (const int run : failedRuns) {
+        printError("detwist: run " + std::to_string(run) +
+                   ": the engine stopped on an error inside the run");
+    }
+    return failedRuns.empty() ? status : failedStatus;
+}
+
+const char* const outOfMemory = "detwist: out of memory\n";
+std::terminate_handler runtimeTerminate = nullptr;
+
+// Memory can run out where no exception may pass: the JSON library takes memory to destroy a
+// value. Then too the program says so and fails; anything else goes as the runtime takes it.
+[[noreturn]] void terminateForFailure()
+{
+    try {
+        if (std::current_exception()) {
+            std::rethrow_exception(std::current_exception());
+        }
+    } catch (const std::bad_alloc&) {
+        std::fputs(outOfMemory, stderr);
+        std::_Exit(failedStatus);
+    } catch (...) {
+    }
+    runtimeTerminate();
+    std::abort();
 }
 
 }  // namespace
@@ -141,10 +169,11 @@ int runProgram(int argc, char** argv)
 // No failure ends the program without its reason; out of memory, the message allocates nothing.
 int main(int argc, char** argv)
 {
+    runtimeTerminate = std::set_terminate(terminateForFailure);
     try {
         return runProgram(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("detwist: out of memory\n", stderr);
+        std::fputs(outOfMemory, stderr);
     } catch (const std::exception& error) {
         printError(std::string("detwist: ") + error.what());
     } catch (...) {

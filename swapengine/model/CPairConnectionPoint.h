@@ -8,8 +8,8 @@ namespace data {
 
 // Two simple points exchanged as one unit, with a net index of its own. It owns neither
 // member (each is filed in the component by itself) and keeps no connections: it answers its
-// members' connections.
-class CPairConnectionPoint : public CConnectionPointBase {
+// members' connections. A host reads a pair's own net through getNetIndex.
+class DTWST2_API CPairConnectionPoint : public CConnectionPointBase {
 public:
     // The members learn of their pair only when the pair is filed in a component.
     CPairConnectionPoint(CConnectionPointBase* first, CConnectionPointBase* second, int netIndex);

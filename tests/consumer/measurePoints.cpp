@@ -1,12 +1,14 @@
 // A host's swap checker computes with the points it is handed: it reaches the point class behind
-// the interface, the connection between two points, and the geometry of their locations. Every
-// name here comes from the installed headers and must link against the installed library.
+// the interface, the connection between two points, the pair a point is a member of with the
+// pair's own net, and the geometry of their locations. Every name here comes from the installed
+// headers and must link against the installed library.
 #include "AllowAll.h"
 #include "geometry/Point.h"
 #include "geometry/SafeArithmetic.h"
 #include "swapengine/interfaces/IObjectFactory.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPointBase.h"
+#include "swapengine/model/CPairConnectionPoint.h"
 #include "swapengine/model/PointLists.h"
 
 #include <boost/shared_ptr.hpp>
@@ -65,6 +67,20 @@ void checkConnection(data::CConnection* wire, CConnectionPointBase* a, CConnecti
     wire->setSecond(b);
 }
 
+// The pair's own net, which only the pair object holds, and the members it exchanges as one.
+void checkPair(data::IComponent* u, CConnectionPointBase* a, CConnectionPointBase* b)
+{
+    const data::CPairConnectionPoint* pair = a->getPair();
+    expectEqual("the pair of a is the pair of b", pair == b->getPair() && pair != nullptr, true);
+    if (pair == nullptr) {
+        return;
+    }
+    expectEqual("the pair's net", u->getNetName(pair->getNetIndex()), std::string("DP"));
+    expectEqual("the pair's first member", pair->getFirst()->getName(), a->getName());
+    expectEqual("the pair's second member", pair->getSecond()->getName(), b->getName());
+    expectEqual("the pair's location", printed(pair->getLocation()), std::string("(1, 2)"));
+}
+
 }  // namespace
 
 int main()
@@ -76,6 +92,7 @@ int main()
     CConnectionPointBase* b = factory->createConnectionPoint("A2", geometry::Point(0, 0), -1);
     u->addConnectionPoint(a);
     u->addConnectionPoint(b);
+    u->addConnectionPoint(factory->createPairConnectionPoint(a, b, u->addNetName("DP")));
     model->addComponent(u);
     data::CConnection* wire = factory->createConnection(a, b);
     model->addConnection(wire);
@@ -84,6 +101,7 @@ int main()
     expectEqual("the point behind the interface", dynamic_cast<CConnectionPointBase*>(seen), b);
     checkGeometry(a->getLocation(), b->getLocation());
     checkConnection(wire, a, b);
+    checkPair(u, a, b);
     const data::PointSet points = {b, a, b};
     expectEqual("the points in a set", points.size(), std::size_t(2));
 

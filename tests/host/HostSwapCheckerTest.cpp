@@ -26,22 +26,13 @@ protected:
     // checker made on the step.
     std::string ask(const CheckerRules& rules, const boost::shared_ptr<FakeStep>& step)
     {
-        HostSwapChecker checker("U1", rules, trace, pairNets, 0);
+        HostSwapChecker checker("U1", rules, trace);
         checker.isStepAllowed(step);
         return out.str();
     }
 
     std::ostringstream out;
     detwist::TracePrinter trace{out};
-    detwist::PairNets pairNets{oneComponent()};
-
-private:
-    static detwist::ModelDescription oneComponent()
-    {
-        detwist::ModelDescription model;
-        model.components.resize(1);
-        return model;
-    }
 };
 
 CheckerRules lockedRules(std::set<std::string> locked)
@@ -89,11 +80,23 @@ TEST_F(HostSwapCheckerTest, AnswersByLockedPointsThenByTheHashOfTheText)
         {"hash larger than any text's", hashRules(std::uint64_t(1) << 32), "a", {},
          "U1: isStepAllowed a -> yes\n"},
         {"every step refused", hashRules(1), "b", {}, "U1: isStepAllowed b -> no\n"},
-        {"simple exchange moves a member's net", pairRules(true), "CSimpleSwapStep: b",
+        {"simple exchange moves a member's net", pairRules(true),
+         "CSimpleSwapStep: UN_PROCESSED S1: D0 A1 S2: DN A2",
          {change("D0", "A2", "A1"), change("DN", "A1", "A2")},
-         "U1: isStepAllowed CSimpleSwapStep: b -> no\n"},
-        {"simple exchange of other nets", pairRules(true), "CSimpleSwapStep: b", touchesA1,
-         "U1: isStepAllowed CSimpleSwapStep: b -> yes\n"},
+         "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: D0 A1 S2: DN A2 -> no\n"},
+        {"second point holds a member's net, the first has no name", pairRules(true),
+         "CSimpleSwapStep: UN_PROCESSED S1:   S2: DN Q", {change("", "Q", "")},
+         "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1:   S2: DN Q -> no\n"},
+        {"applied, the first point holds a member's net", pairRules(true),
+         "CSimpleSwapStep: Processed S1: DP A1 S2: D0 A2",
+         {change("DP", "A1", "A2"), change("D0", "A2", "A1")},
+         "U1: isStepAllowed CSimpleSwapStep: Processed S1: DP A1 S2: D0 A2 -> no\n"},
+        {"simple exchange of other nets", pairRules(true),
+         "CSimpleSwapStep: UN_PROCESSED S1: D0 A1 S2: D1 A2",
+         {change("D0", "A2", "A1"), change("D1", "A1", "A2")},
+         "U1: isStepAllowed CSimpleSwapStep: UN_PROCESSED S1: D0 A1 S2: D1 A2 -> yes\n"},
+        {"a simple exchange's text of another shape", pairRules(true), "CSimpleSwapStep: b",
+         touchesA1, "U1: isStepAllowed CSimpleSwapStep: b -> no\n"},
         {"pair exchange moves both members", pairRules(true), "CStrictPairSwapStep: b",
          {change("DP", "A2", "A1")}, "U1: isStepAllowed CStrictPairSwapStep: b -> yes\n"},
         {"pair to simple moves both members", pairRules(true), "CPairToSimpleStep: b",
@@ -136,7 +139,7 @@ TEST_F(HostSwapCheckerTest, TakesTheTextBeforeTheChanges)
 
 TEST_F(HostSwapCheckerTest, RecordsNotificationsWithTheStepsText)
 {
-    HostSwapChecker checker("J1", CheckerRules(), trace, pairNets, 0);
+    HostSwapChecker checker("J1", CheckerRules(), trace);
     checker.notifyStepApplied(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: x\n")));
     checker.notifyStepUndone(boost::shared_ptr<FakeStep>(new FakeStep("CSimpleSwapStep: y\n")));
     checker.spareNotification(7);

@@ -160,8 +160,7 @@ TEST(ModelBuilder, BuildsInFileOrderFilingEachPointAtOnce)
     RecordingFactory factory;
     std::ostringstream out;
     detwist::TracePrinter events(out);
-    detwist::PairNets pairNets(model);
-    detwist::buildModel(model, factory, events, pairNets);
+    detwist::buildModel(model, factory, events);
 
     const CallLog expected = {
         "createDataModel board",

@@ -1,12 +1,13 @@
 // The moves the summary prints, replayed on the nets the model file gives its points, must
 // give the nets the model holds after each run, pair nets included: on every example, on pair
 // and counterpart models and on generated models, in both flavours. The truth is the library's
-// own: a point's net as its data gives it, and its pair's net read from the pair object, which
-// no host can read through the installed headers.
+// own: a point's net as its data gives it, its pair's net read from the pair object, and the
+// points a connection joins as the connection's own ends give them.
 #include "host/ModelReader.h"
 #include "host/ModelRunner.h"
 #include "host/SummaryPrinter.h"
 #include "swapengine/interfaces/IComponent.h"
+#include "swapengine/model/CConnection.h"
 #include "swapengine/model/CPairConnectionPoint.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,12 @@ using dtwst2::data::CPairConnectionPoint;
 // Per component and point key, the nets the point holds: its own and its pair's.
 typedef std::map<std::string, std::map<std::string, std::set<std::string> > > HeldNets;
 
-// Per component, the keys of the named points that hold no net before and after a run but
-// whose connections changed.
+// Per component, the keys of the points that hold no net before and after a run but whose
+// connections changed.
 typedef std::map<std::string, std::vector<std::string> > RewiredPoints;
+
+// Per point, the file's indices of the connections that have it as an end.
+typedef std::map<const CConnectionPointBase*, std::set<std::size_t> > WiredPoints;
 
 std::set<std::string> netsOf(const std::string& net, const std::string& pairNet)
 {
@@ -40,13 +44,6 @@ std::set<std::string> netsOf(const std::string& net, const std::string& pairNet)
         }
     }
     return nets;
-}
-
-// The net index the pair object holds. The sanitizers' check of the object's dynamic type
-// would need the pair class's type information, which the library does not export.
-__attribute__((no_sanitize("vptr"))) int pairNetIndex(const CPairConnectionPoint& pair)
-{
-    return pair.getNetIndex();
 }
 
 // The name of the net the point holds by itself, as its data gives it.
@@ -69,10 +66,21 @@ HeldNets trueNets(const detwist::ModelDescription& model, const detwist::BuiltMo
             const CPairConnectionPoint* pair = built.getPair();
             points[model.components[index].points[point].key] =
                 netsOf(ownNet(component, built),
-                       pair == nullptr ? "" : component.component->getNetName(pairNetIndex(*pair)));
+                       pair == nullptr ? "" : component.component->getNetName(pair->getNetIndex()));
         }
     }
     return nets;
+}
+
+// The ends of every connection, read from the connections.
+WiredPoints wiredPoints(const detwist::BuiltModel& built)
+{
+    WiredPoints wired;
+    for (std::size_t index = 0; index < built.connections.size(); ++index) {
+        wired[built.connections[index]->getFirst()].insert(index);
+        wired[built.connections[index]->getSecond()].insert(index);
+    }
+    return wired;
 }
 
 // The nets of the file's points: an index counts the non-empty names of the table only.
@@ -112,20 +120,22 @@ public:
         model_ = &model;
         built_ = &built;
         readings.push_back(trueNets(model, built));
-        lastState_ = state;
+        lastWired_ = wiredPoints(built);
         SummaryPrinter::modelBuilt(model, built, statistics, state);
     }
 
-    void runFinished(int number, bool result, const dtwst2::data::SModelStatistics& statistics,
+    void runFinished(int number, detwist::RunOutcome outcome,
+                     const dtwst2::data::SModelStatistics& statistics,
                      const detwist::ModelState& state,
                      const std::vector<detwist::StepRecord>& steps) override
     {
         const HeldNets before = readings.back();
         readings.push_back(trueNets(*model_, *built_));
-        rewired.push_back(rewiredPoints(before, readings.back(), state));
+        const WiredPoints wired = wiredPoints(*built_);
+        rewired.push_back(rewiredPoints(before, readings.back(), wired));
+        lastWired_ = wired;
         wholePairs.push_back(countWholePairs());
-        lastState_ = state;
-        SummaryPrinter::runFinished(number, result, statistics, state, steps);
+        SummaryPrinter::runFinished(number, outcome, statistics, state, steps);
     }
 
     std::ostringstream out;
@@ -138,22 +148,29 @@ public:
 
 private:
     RewiredPoints rewiredPoints(const HeldNets& before, const HeldNets& after,
-                                const detwist::ModelState& state) const
+                                const WiredPoints& wired) const
     {
         RewiredPoints points;
         for (std::size_t index = 0; index < model_->components.size(); ++index) {
             const detwist::ComponentDescription& component = model_->components[index];
             for (std::size_t point = 0; point < component.points.size(); ++point) {
                 const std::string& key = component.points[point].key;
-                if (component.points[point].named && before.at(component.name).at(key).empty() &&
+                const CConnectionPointBase* built = built_->components[index].points[point];
+                if (before.at(component.name).at(key).empty() &&
                     after.at(component.name).at(key).empty() &&
-                    lastState_.components[index].points[point].connections !=
-                        state.components[index].points[point].connections) {
+                    connectionsAt(lastWired_, built) != connectionsAt(wired, built)) {
                     points[component.name].push_back(key);
                 }
             }
         }
         return points;
+    }
+
+    static std::set<std::size_t> connectionsAt(const WiredPoints& wired,
+                                               const CConnectionPointBase* point)
+    {
+        const auto found = wired.find(point);
+        return found == wired.end() ? std::set<std::size_t>() : found->second;
     }
 
     // The point of the component that holds the net by itself; null for none or several.
@@ -197,7 +214,7 @@ private:
 
     const detwist::ModelDescription* model_ = nullptr;
     const detwist::BuiltModel* built_ = nullptr;
-    detwist::ModelState lastState_;
+    WiredPoints lastWired_;
 };
 
 std::vector<std::string> words(const std::string& text)
@@ -380,6 +397,14 @@ std::vector<detwist::ModelDescription> examples()
     return models;
 }
 
+// The text with its one occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // Two pairs wired crosswise to a connector: one strict pair exchange uncrosses them.
 const char* const crossedPairs = R"({"model": "pairs", "components": [
     {"name": "U1", "nets": ["X", "Y"],
@@ -414,16 +439,38 @@ TEST(SummaryMoves, ReplayGivesTheNetsAfterEachRunOfEveryExampleInBothFlavours)
     }
 }
 
-// The checker's keepPairs rule: every pair of the examples ends every run whole.
-TEST(SummaryMoves, TheExamplesKeepEveryPairWhole)
+// U1 refuses every exchange, and J1 keeps its pair: the counterpart exchanges on J1 would
+// move DN off Q alone, one of them onto a pin without a name.
+const char* const pairBesideAnUnnamedPin = R"({"model": "kept pair", "components": [
+    {"name": "U1", "nets": ["N1", "N2", "N3"],
+     "points": [{"name": "A0", "x": 0, "y": 0, "net": "N1"},
+                {"name": "A1", "x": 10, "y": 0, "net": "N2"},
+                {"name": "A2", "x": 20, "y": 0, "net": "N3"}],
+     "checker": {"refuseHash": 1}},
+    {"name": "J1", "nets": ["DP", "DN", "D"],
+     "points": [{"x": 0, "y": 50}, {"name": "P", "x": 10, "y": 50, "net": "DP"},
+                {"name": "Q", "x": 20, "y": 50, "net": "DN"}],
+     "pairs": [{"first": "P", "second": "Q", "net": "D"}],
+     "checker": {"keepPairs": true}}],
+  "connections": [[["U1", "A0"], ["J1", "P"]], [["U1", "A1"], ["J1", "Q"]],
+                  [["U1", "A2"], ["J1", "!Z0"]]],
+  "runs": [{"requests": {"U1": [{"points": ["A0", "A1", "A2"]}]}, "useCounterpartSteps": true}]})";
+
+// The checker's keepPairs rule: every pair of the examples, and the pair beside a pin without
+// a name, ends every run whole, in both flavours.
+TEST(SummaryMoves, KeepPairsKeepsEveryPairWhole)
 {
-    for (const detwist::ModelDescription& model : examples()) {
-        SCOPED_TRACE(model.name);
-        RecordingSummary summary;
-        detwist::runModel(model, summary);
-        EXPECT_GT(summary.pairsWithMemberNets, 0u);
-        for (const std::size_t whole : summary.wholePairs) {
-            EXPECT_EQ(whole, summary.pairsWithMemberNets);
+    std::vector<detwist::ModelDescription> models = examples();
+    models.push_back(detwist::readModel(pairBesideAnUnnamedPin));
+    for (const detwist::ModelDescription& model : models) {
+        for (const detwist::Flavour flavour : {detwist::Flavour::fpga, detwist::Flavour::kxb}) {
+            SCOPED_TRACE(model.name + (flavour == detwist::Flavour::kxb ? " kxb" : " fpga"));
+            RecordingSummary summary;
+            detwist::runModel(inFlavour(model, flavour), summary);
+            EXPECT_GT(summary.pairsWithMemberNets, 0u);
+            for (const std::size_t whole : summary.wholePairs) {
+                EXPECT_EQ(whole, summary.pairsWithMemberNets) << summary.out.str();
+            }
         }
     }
 }
@@ -441,36 +488,78 @@ TEST(SummaryMoves, ShowsThePairNetsOfAStrictPairExchangeInBothFlavours)
     }
 }
 
+// The counterpart exchange on J2's pins, named or not: a point without a name by its key.
 TEST(SummaryMoves, ShowsTheConnectionsMovedAtPinsWithoutANet)
 {
-    const detwist::ModelDescription model = detwist::readModel(counterpartOnNetlessPins);
-    EXPECT_EQ(checkSummary(model), 1u);
-    const std::string summary = summaryOf(model);
-    EXPECT_NE(summary.find("\n  nets on other points: none\n"
-                           "  connections moved at points without a net:\n    J2: 1 4\n"),
-              std::string::npos)
-        << summary;
+    const std::string named = counterpartOnNetlessPins;
+    std::string unnamed =
+        replaced(named, R"({"name": "1", "x": 0, "y": 100})", R"({"x": 0, "y": 100})");
+    unnamed = replaced(unnamed, R"({"name": "4", "x": 30, "y": 100})", R"({"x": 30, "y": 100})");
+    unnamed = replaced(replaced(unnamed, R"(["J2", "4"])", R"(["J2", "!Z1"])"), R"(["J2", "1"])",
+                       R"(["J2", "!Z0"])");
+    const struct {
+        std::string model;
+        const char* rewired;
+    } cases[] = {{named, "    J2: 1 4\n"}, {unnamed, "    J2: !Z0 !Z1\n"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.rewired);
+        const detwist::ModelDescription model = detwist::readModel(row.model);
+        EXPECT_EQ(checkSummary(model), 1u);
+        const std::string summary = summaryOf(model);
+        EXPECT_NE(summary.find("\n  nets on other points: none\n"
+                               "  connections moved at points without a net:\n" +
+                               std::string(row.rewired)),
+                  std::string::npos)
+            << summary;
+    }
 }
 
-// The unused-point pass moves X onto the pair of two points without a name, which no exchange
-// can name: the summary says that it does not know the pair nets, and shows none of them.
-TEST(SummaryMoves, SaysSoWhenAPairExchangeNamesAPointWithoutAName)
+// Pairs whose members have no name: the nets move with the library's own pairs all the same.
+TEST(SummaryMoves, ShowsThePairNetsOfPairsWithAMemberWithoutAName)
 {
-    const std::string summary = summaryOf(detwist::readModel(R"({"components": [
-        {"name": "U1", "nets": ["X"],
-         "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
-                    {"x": 100, "y": 0}, {"x": 110, "y": 0}],
-         "pairs": [{"first": "A1", "second": "A2", "net": "X"}, {"first": "!Z0", "second": "!Z1"}]},
-        {"name": "J1", "points": [{"name": "1", "x": 100, "y": 100},
-                                  {"name": "2", "x": 110, "y": 100}]}],
-      "connections": [[["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "2"]]],
-      "runs": [{"requests": {"U1": [{"points": ["A1", "A2"], "isDiffOnly": true}]},
-                "useUnusedPoints": true}]})"));
-    EXPECT_NE(summary.find("\n  nets on other points: none, apart from the pair nets not shown "
-                           "below\n  pair nets of U1 not shown: 1 pair exchange so far named a "
-                           "point without a name\n"),
-              std::string::npos)
-        << summary;
+    const struct {
+        const char* what;
+        const char* model;
+        const char* moves;
+    } cases[] = {
+        {"the pass moves X onto a pair of two points without a name", R"({"components": [
+            {"name": "U1", "nets": ["X"],
+             "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
+                        {"x": 100, "y": 0}, {"x": 110, "y": 0}],
+             "pairs": [{"first": "A1", "second": "A2", "net": "X"},
+                       {"first": "!Z0", "second": "!Z1"}]},
+            {"name": "J1", "points": [{"name": "1", "x": 100, "y": 100},
+                                      {"name": "2", "x": 110, "y": 100}]}],
+          "connections": [[["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "2"]]],
+          "runs": [{"requests": {"U1": [{"points": ["A1", "A2"], "isDiffOnly": true}]},
+                    "useUnusedPoints": true}]})",
+         "\n    U1: X A1 A2 -> !Z0 !Z1\n"},
+        {"two pairs exchanged, the first member of one without a name", R"({"components": [
+            {"name": "U1", "nets": ["DP1", "DP1_P", "DP1_N", "DP2", "DP2_N"],
+             "points": [{"name": "P1", "x": 0, "y": 0, "net": "DP1_P"},
+                        {"name": "Q1", "x": 2, "y": 0, "net": "DP1_N"}, {"x": 10, "y": 0},
+                        {"name": "Q2", "x": 12, "y": 0, "net": "DP2_N"}],
+             "pairs": [{"first": "P1", "second": "Q1", "net": "DP1"},
+                       {"first": "!Z0", "second": "Q2", "net": "DP2"}]},
+            {"name": "J1", "points": [{"name": "1", "x": 10, "y": 50},
+                                      {"name": "2", "x": 12, "y": 50},
+                                      {"name": "3", "x": 0, "y": 50},
+                                      {"name": "4", "x": 2, "y": 50}]}],
+          "connections": [[["U1", "P1"], ["J1", "1"]], [["U1", "Q1"], ["J1", "2"]],
+                          [["U1", "!Z0"], ["J1", "3"]], [["U1", "Q2"], ["J1", "4"]]],
+          "runs": [{"requests": {"U1": [{"points": ["P1", "Q2"], "isDiffOnly": true}]}}]})",
+         ", DP1 P1 Q1 -> !Z0 Q2, DP2 !Z0 Q2 -> P1 Q1, "},
+    };
+    for (const auto& row : cases) {
+        for (const detwist::Flavour flavour : {detwist::Flavour::fpga, detwist::Flavour::kxb}) {
+            SCOPED_TRACE(std::string(row.what) + (flavour == detwist::Flavour::kxb ? " kxb" : ""));
+            const detwist::ModelDescription model =
+                inFlavour(detwist::readModel(row.model), flavour);
+            EXPECT_GT(checkSummary(model), 0u);
+            const std::string summary = summaryOf(model);
+            EXPECT_NE(summary.find(row.moves), std::string::npos) << summary;
+        }
+    }
 }
 
 // GND on A1 and A2 crosses N1; the exchange of A1 and A3 moves GND off A1 only.

@@ -37,7 +37,6 @@ detwist::ComponentState componentNets(const std::string& component,
     for (std::size_t index = 0; index < nets.size(); ++index) {
         detwist::PointState point;
         point.point = "A" + std::to_string(index + 1);
-        point.named = true;
         point.net = nets[index];
         result.points.push_back(point);
     }
@@ -77,7 +76,8 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsMovesAndStepCount)
     summary.stepAllowedAnswered("U1", "first", true);
     summary.stepAllowedAnswered("U1", "other", false);
     summary.stepApplied("U1", "first");
-    summary.runFinished(1, true, statistics(30, 0), afterFirst, {firstRecord});
+    summary.runFinished(1, detwist::RunOutcome::finished, statistics(30, 0), afterFirst,
+                        {firstRecord});
 
     summary.runStarted(2);
     summary.useUnusedPointsAnswered(true);
@@ -85,7 +85,7 @@ TEST(SummaryPrinter, ShowsEachRunsStatisticsMovesAndStepCount)
     summary.pointUsableAnswered("U1", "B7", true);
     summary.pointUsableAnswered("U1", "B6", false);
     summary.cancelPolled(true);
-    summary.runFinished(2, false, statistics(28, 0), afterFirst,
+    summary.runFinished(2, detwist::RunOutcome::cancelled, statistics(28, 0), afterFirst,
                         {firstRecord, record(second, {NetChange("N1", {"A2", "A1"})}),
                          record(idle, {NetChange("N1", {"A2", "A2"})}, false)});
 
@@ -124,7 +124,6 @@ TEST(SummaryPrinter, WritesEveryMoveSoThatItReadsBack)
     before.points[2].pairNet = "DP";
     before.points[3].pairNet = "DP";
     before.points[4].point = "J\"1";
-    before.points[5].named = false;
     detwist::ComponentState after = before;
     after.points[0].net = "";
     after.points[1].net = "N1";
@@ -146,7 +145,7 @@ TEST(SummaryPrinter, WritesEveryMoveSoThatItReadsBack)
     summary.runStarted(1);
     detwist::ModelState end = modelState({after, rewired});
     end.hasOverlongConnection = true;
-    summary.runFinished(1, true, statistics(8, 0), end, {});
+    summary.runFinished(1, detwist::RunOutcome::finished, statistics(8, 0), end, {});
     EXPECT_EQ(out.str(),
               "model \"odd, board\", FPGA engine: 0 components, 0 points, 0 connections, 1 run\n"
               "length 10, crossings 0\n"
@@ -161,6 +160,32 @@ TEST(SummaryPrinter, WritesEveryMoveSoThatItReadsBack)
               "  connections moved at points without a net:\n"
               "    J1: A1 \"b\\\\c\"\n"
               "  steps recorded: 0\n");
+}
+
+// The engine answers false without a reason; the host tells the one it knows.
+TEST(SummaryPrinter, TellsWhyEachRunAnsweredAsItDid)
+{
+    const struct {
+        detwist::RunOutcome outcome;
+        const char* line;
+    } cases[] = {
+        {detwist::RunOutcome::finished, "run 1: true (crossings did not grow)\n"},
+        {detwist::RunOutcome::crossingsGrew, "run 1: false (crossings grew, step list emptied)\n"},
+        {detwist::RunOutcome::cancelled, "run 1: false (cancelled)\n"},
+        {detwist::RunOutcome::failed,
+         "run 1: false (the engine stopped on an error inside the run)\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.line);
+        std::ostringstream out;
+        detwist::SummaryPrinter summary(out);
+        detwist::ModelDescription model;
+        model.runs.resize(1);
+        summary.modelBuilt(model, detwist::BuiltModel(), statistics(10, 2), modelState({}));
+        summary.runStarted(1);
+        summary.runFinished(1, row.outcome, statistics(10, 2), modelState({}), {});
+        EXPECT_NE(out.str().find("\n\n" + std::string(row.line)), std::string::npos) << out.str();
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(TracePrinter, PrintsTheStepListWithEmptyFieldsQuoted)
     trace.modelBuilt(detwist::ModelDescription(), detwist::BuiltModel(), statistics, {});
     trace.runStarted(2);
     trace.pointUsableAnswered("U1", "B6", false);
-    trace.runFinished(2, false, statistics, {},
+    trace.runFinished(2, detwist::RunOutcome::cancelled, statistics, {},
                       {record("CSimpleSwapStep: Processed S1: D0 A1 S2:  ",
                               {NetChange("D0", {"A1", ""}), NetChange("", {"", "A1"})}),
                        record("Fake", {})});

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -652,4 +653,59 @@ TEST_F(DetwistProgram, WarnsOfWhatIsGivenTwiceAndRunsOn)
     }
 }
 
+#ifdef DETWIST_FAILING_ALLOCATION
+// Memory that runs out at one allocation, at points spread over a whole run of the program: it
+// either runs as it would have, or says why it failed and exits 1. Out of memory inside a run
+// is an error of the engine, told as such and never as crossings that grew.
+TEST_F(DetwistProgram, TellsAFailedAllocationAsWhatItIs)
+{
+    const std::string model = DETWIST_EXAMPLES "/fpga-bank.json";
+    const std::string report = directory + "/allocations";
+    const auto runFailing = [&](unsigned long failing, const std::string& option) {
+        const std::string command = "DETWIST_FAIL_ALLOCATION=" + std::to_string(failing) +
+                                    " DETWIST_ALLOCATION_REPORT=" + shellWord(report) +
+                                    " LD_PRELOAD=" + shellWord(DETWIST_FAILING_ALLOCATION) + " " +
+                                    shellWord(DETWIST_PROGRAM) + " " + option + " " +
+                                    shellWord(model) + " >" + shellWord(directory + "/out") +
+                                    " 2>" + shellWord(directory + "/err");
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = readFile(directory + "/out");
+        outcome.err = readFile(directory + "/err");
+        return outcome;
+    };
+    const std::string engineError = "the engine stopped on an error inside the run";
+    for (const char* option : {"", "--trace"}) {
+        SCOPED_TRACE(option);
+        const Outcome normal = runFailing(0, option);
+        ASSERT_EQ(normal.status, 0);
+        unsigned long calls = 0;
+        ASSERT_EQ(std::sscanf(readFile(report).c_str(), "calls %lu failed 0", &calls), 1);
+        const unsigned long samples = 150;
+        std::size_t engineFailures = 0;
+        for (unsigned long sample = 1; sample <= samples; ++sample) {
+            const unsigned long failing = calls * sample / (samples + 1);
+            SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(calls));
+            const Outcome outcome = runFailing(failing, option);
+            if (outcome.status == 0) {
+                EXPECT_EQ(outcome.out, normal.out);
+                EXPECT_EQ(outcome.err, normal.err);
+                continue;
+            }
+            EXPECT_EQ(outcome.status, 1) << outcome.err;
+            EXPECT_NE(outcome.err, "");
+            EXPECT_EQ(outcome.out.find("crossings grew"), std::string::npos) << outcome.out;
+            // The summary tells it in the run's line, and both outputs on standard error.
+            if (outcome.err.find(engineError) != std::string::npos) {
+                ++engineFailures;
+                EXPECT_EQ(outcome.out.find(engineError) != std::string::npos, *option == '\0');
+            }
+        }
+        EXPECT_GT(engineFailures, 0u);
+    }
+}
+#endif
+
 }  // namespace
+

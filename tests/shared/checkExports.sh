@@ -6,7 +6,7 @@
 set -euo pipefail
 library=$1
 
-model='data::(IConnectionPoint|IConnection|IComponent|IDataModel|CConnectionPointBase|CConnection|CompareByIdentity)'
+model='data::(IConnectionPoint|IConnection|IComponent|IDataModel|CConnectionPointBase|CPairConnectionPoint|CConnection|CompareByIdentity)'
 callbacks='clientCommunication::(ISwapChecker|IDetailInfoFeeder|INotifications|IConfigurator)'
 classes="dtwst2::(${model}|${callbacks}|IDetwistEngine|factories::IObjectFactory)"
 functions=(
