@@ -59,9 +59,11 @@ for arguments in '--help' '-h' '--trace --help' 'a.json b.json -h'; do
 done
 
 for script in demo test fuzz bench; do
-    for value in abc 0 00 -1 1.5 ' 4' '4 '; do
+    # CMake's builds take at most 2147483647 jobs; CTest reads a larger number as another one.
+    for value in abc 0 00 -1 1.5 ' 4' '4 ' 2147483648 02147483648 4294967297 \
+            99999999999999999999; do
         DTWST2_JOBS=$value run "$script"
-        expected="$tree/scripts/$script: DTWST2_JOBS is '$value', not a whole number of at least 1"
+        expected="$tree/scripts/$script: DTWST2_JOBS is '$value', not a whole number from 1 to 2147483647"
         if [ "$status" -ne 2 ] || [ "$err" != "$expected" ] || [ -s "$STAND_IN_LOG" ]; then
             fail "DTWST2_JOBS='$value' scripts/$script: status $status, '$err'," \
                  "asked: $(paste -s -d ';' "$STAND_IN_LOG"); expected status 2, '$expected'"
@@ -125,6 +127,8 @@ unset|$(nproc)
 |$(nproc)
 3|3
 007|007
+2147483647|2147483647
+0000000000002147483647|0000000000002147483647
 EOF
 
 if [ "$failures" -ne 0 ]; then
