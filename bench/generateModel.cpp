@@ -108,7 +108,8 @@ std::string readOptions(const Options& options, SRequest& request)
         return "unknown flavour '" + request.file.flavour + "' (expected fpga or kxb)";
     }
     unsigned long refuseHash = 0;
-    const std::string fault = readOptionCount(options, "--refuse-hash", 1, 4294967295ul, refuseHash);
+    const std::string fault =
+        readOptionCount(options, "--refuse-hash", 1, 4294967295ul, refuseHash);
     request.file.refuseHash = static_cast<unsigned>(refuseHash);
     return fault.empty() ? readOptionCount(options, "--scale", 1, 2147483647ul, request.scale)
                          : fault;
@@ -119,8 +120,8 @@ std::string readArguments(int argc, char** argv, SRequest& request)
 {
     using dtwst2::bench::readCount;
     const std::vector<dtwst2::bench::SOption> known = {
-        {"--flavour", true},       {"--unused-points", false}, {"--counterpart-steps", false},
-        {"--refuse-hash", true},   {"--scale", true},          {"--families", false},
+        {"--flavour", true},     {"--unused-points", false}, {"--counterpart-steps", false},
+        {"--refuse-hash", true}, {"--scale", true},          {"--families", false},
         {"--version", false}};
     Options options;
     std::vector<std::string> operands;
