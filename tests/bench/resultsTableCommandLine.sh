@@ -184,28 +184,21 @@ damaged 3 '{"family":"pin-grid","connections":100,"lengthBefore":1e400}' \
 damaged 2 $'{"benchmarks": [\n  {"name": "run/fpga/pin-grid/100", "real_time": -1e400}]}' \
     "number overflow parsing '-1e400' at line 2, column 50"
 whole='not a whole number from 0 to 9223372036854775807'
-damaged 3 "$(sed 's/"crossingsBefore":2512/"crossingsBefore":-5/' optimal.jsonl)" \
-    "line 1: 'crossingsBefore' is $whole: -5"
-damaged 3 "$(sed 's/"crossingsBefore":2512/"crossingsBefore":2.5/' optimal.jsonl)" \
-    "line 1: 'crossingsBefore' is $whole: 2.5"
-damaged 3 "$(sed 's/"lengthBefore":195194.0/"lengthBefore":1e300/' optimal.jsonl)" \
-    "line 1: 'lengthBefore' is $whole: 1e+300"
-damaged 3 "$(sed 's/"optimalLength":121312.0/"optimalLength":9223372036854775808/' optimal.jsonl)" \
-    "line 1: 'optimalLength' is $whole: 9223372036854775808"
-damaged 3 "$(sed 's/"optimalLength":121312.0/"optimalLength":9223372036854775808.0/' optimal.jsonl)" \
-    "line 1: 'optimalLength' is $whole: 9.223372036854776e+18"
-damaged 3 "$(sed 's/"optimalCrossings":10/"optimalCrossings":"10"/' optimal.jsonl)" \
-    "line 1: 'optimalCrossings' is $whole: \"10\""
-damaged 3 "$(sed 's/"solverSeconds":0.0008/"solverSeconds":-0.0008/' optimal.jsonl)" \
-    "line 1: 'solverSeconds' is not a number of at least 0: -0.0008"
-damaged 2 "$(sed 's/"peakBytes": 43400.0/"peakBytes": 43400.5/' run.json)" \
-    "benchmarks[0]: 'peakBytes' is $whole: 43400.5"
-damaged 2 "$(sed 's/"result": 1.0/"result": 2/' run.json)" \
-    "benchmarks[0]: 'result' is no result (true, false, 1 or 0): 2"
-damaged 4 "$(sed 's/"factor":1000/"factor":0/' scale.jsonl)" \
-    "line 1: 'factor' is not a whole number from 1 to 9223372036854775807: 0"
-damaged 4 "$(sed 's/"crossingsAfter":4/"crossingsAfter":-4/' scale.jsonl)" \
-    "line 1: scaled: 'crossingsAfter' is $whole: -4"
+while IFS='|' read -r position from to fault; do
+    damaged "$position" "$(sed "s/$from/$to/" "${inputs[position - 1]}")" "$fault"
+done <<END
+3|"crossingsBefore":2512|"crossingsBefore":-5|line 1: 'crossingsBefore' is $whole: -5
+3|"crossingsBefore":2512|"crossingsBefore":2.5|line 1: 'crossingsBefore' is $whole: 2.5
+3|"lengthBefore":195194.0|"lengthBefore":1e300|line 1: 'lengthBefore' is $whole: 1e+300
+3|"optimalLength":121312.0|"optimalLength":9223372036854775808|line 1: 'optimalLength' is $whole: 9223372036854775808
+3|"optimalLength":121312.0|"optimalLength":9223372036854775808.0|line 1: 'optimalLength' is $whole: 9.223372036854776e+18
+3|"optimalCrossings":10|"optimalCrossings":"10"|line 1: 'optimalCrossings' is $whole: "10"
+3|"solverSeconds":0.0008|"solverSeconds":-0.0008|line 1: 'solverSeconds' is not a number of at least 0: -0.0008
+2|"peakBytes": 43400.0|"peakBytes": 43400.5|benchmarks[0]: 'peakBytes' is $whole: 43400.5
+2|"result": 1.0|"result": 2|benchmarks[0]: 'result' is no result (true, false, 1 or 0): 2
+4|"factor":1000|"factor":0|line 1: 'factor' is not a whole number from 1 to 9223372036854775807: 0
+4|"crossingsAfter":4|"crossingsAfter":-4|line 1: scaled: 'crossingsAfter' is $whole: -4
+END
 
 printf '{"benchmarks": []}\0{' >nul.json
 expect 1 'results-table: nul.json: not JSON: a NUL byte at offset 18' nul.json run.json optimal.jsonl
