@@ -34,6 +34,33 @@ int refuseCommandLine(const std::string& program, const std::string& fault,
     return refusedStatus;
 }
 
+std::string splitArguments(int argc, char** argv, const std::vector<SOption>& known,
+                           std::map<std::string, std::string>& options,
+                           std::vector<std::string>& operands)
+{
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument.size() < 2 || argument[0] != '-') {
+            operands.push_back(argument);
+            continue;
+        }
+        const std::vector<SOption>::const_iterator option =
+            std::find_if(known.begin(), known.end(),
+                         [&argument](const SOption& each) { return each.name == argument; });
+        if (option == known.end()) {
+            return "unknown option '" + argument + "'";
+        }
+        if (options.count(argument) != 0) {
+            return "option '" + argument + "' given twice";
+        }
+        if (option->takesValue && index + 1 == argc) {
+            return argument + " needs a value";
+        }
+        options[argument] = option->takesValue ? argv[++index] : "";
+    }
+    return "";
+}
+
 std::string readCount(const std::string& what, const std::string& text, unsigned long least,
                       unsigned long greatest, unsigned long& value)
 {

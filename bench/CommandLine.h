@@ -1,7 +1,9 @@
 #ifndef BENCH_COMMANDLINE_H
 #define BENCH_COMMANDLINE_H
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace dtwst2 {
 namespace bench {
@@ -20,6 +22,21 @@ int printHelp(const std::string& usage);
 // line, 2.
 int refuseCommandLine(const std::string& program, const std::string& fault,
                       const std::string& usage);
+
+// An option of a command line: "--scale", which takes the next argument as its value, or
+// "--unused-points", which takes none.
+struct SOption {
+    std::string name;
+    bool takesValue;
+};
+
+// Splits the arguments after the program's name into the options given, each with its value
+// ("" for one that takes none), and the others, in order; an argument of a dash and more is an
+// option. Answers the first fault, "unknown option '--bogus'", "option '--scale' given twice"
+// or "--scale needs a value", or "".
+std::string splitArguments(int argc, char** argv, const std::vector<SOption>& known,
+                           std::map<std::string, std::string>& options,
+                           std::vector<std::string>& operands);
 
 // Reads text as a whole decimal number from least to greatest; answers the fault, "--scale
 // 3000000000 is too large (at most 2147483647)", value untouched, or "" with value set.

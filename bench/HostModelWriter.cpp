@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace dtwst2 {
 namespace bench {
 
@@ -9,67 +11,128 @@ namespace {
 
 using nlohmann::json;
 
-json componentJson(const SGeneratedComponent& component, unsigned refuseHash)
+// The file is written piece by piece, each member in the order of the keys as the JSON library
+// sorts them: a document of a million connections held whole takes gigabytes.
+
+// Writes the items as a JSON array, each by writeItem.
+template <typename Items, typename WriteItem>
+void writeArray(const Items& items, std::ostream& out, WriteItem writeItem)
 {
-    json points = json::array();
-    for (const SGeneratedPoint& point : component.points) {
-        json entry = {{"name", point.name}, {"x", point.location.x()}, {"y", point.location.y()}};
-        if (point.netIndex != -1) {
-            entry["net"] = point.netIndex;
-        }
-        points.push_back(entry);
+    out << '[';
+    bool first = true;
+    for (const auto& item : items) {
+        out << (first ? "" : ",");
+        writeItem(item);
+        first = false;
     }
-    json pairs = json::array();
-    for (const SGeneratedPair& pair : component.pairs) {
-        pairs.push_back({{"first", pair.first}, {"second", pair.second}, {"net", pair.netIndex}});
-    }
-    json entry = {{"name", component.name}, {"nets", component.nets}, {"points", points},
-                  {"pairs", pairs}};
-    if (refuseHash != 0) {
-        entry["checker"] = {{"refuseHash", refuseHash}};
+    out << ']';
+}
+
+const char* boolean(bool value)
+{
+    return value ? "true" : "false";
+}
+
+void writeText(const std::string& text, std::ostream& out)
+{
+    out << json(text).dump();
+}
+
+void writeTexts(const std::vector<std::string>& texts, std::ostream& out)
+{
+    writeArray(texts, out, [&out](const std::string& text) { writeText(text, out); });
+}
+
+json pointJson(const SGeneratedPoint& point)
+{
+    json entry = {{"name", point.name}, {"x", point.location.x()}, {"y", point.location.y()}};
+    if (point.netIndex != -1) {
+        entry["net"] = point.netIndex;
     }
     return entry;
 }
 
-json endJson(const SGeneratedModel& model, const SPointReference& end)
+void writeComponent(const SGeneratedComponent& component, unsigned refuseHash, std::ostream& out)
 {
-    const SGeneratedComponent& component = model.components[end.component];
-    return json::array({component.name, component.points[end.point].name});
+    out << '{';
+    if (refuseHash != 0) {
+        out << "\"checker\":" << json({{"refuseHash", refuseHash}}).dump() << ',';
+    }
+    out << "\"name\":";
+    writeText(component.name, out);
+    out << ",\"nets\":";
+    writeTexts(component.nets, out);
+    out << ",\"pairs\":";
+    writeArray(component.pairs, out, [&out](const SGeneratedPair& pair) {
+        out << json({{"first", pair.first}, {"second", pair.second}, {"net", pair.netIndex}})
+                   .dump();
+    });
+    out << ",\"points\":";
+    writeArray(component.points, out,
+               [&out](const SGeneratedPoint& point) { out << pointJson(point).dump(); });
+    out << '}';
 }
 
-json requestsJson(const SGeneratedModel& model)
+void writeEnd(const SGeneratedModel& model, const SPointReference& end, std::ostream& out)
 {
-    json requests = json::object();
-    for (const SGeneratedGroup& group : model.groups) {
-        requests[group.component].push_back(
-            {{"points", group.pointNames}, {"isDiffOnly", group.isDiffOnly}});
+    const SGeneratedComponent& component = model.components[end.component];
+    writeTexts({component.name, component.points[end.point].name}, out);
+}
+
+// The groups of each component, in the order of the model; by component name, as the keys of
+// a JSON object.
+typedef std::map<std::string, std::vector<const SGeneratedGroup*>> GroupsByComponent;
+
+void writeRequests(const GroupsByComponent& requests, std::ostream& out)
+{
+    out << '{';
+    bool first = true;
+    for (const GroupsByComponent::value_type& component : requests) {
+        out << (first ? "" : ",");
+        writeText(component.first, out);
+        out << ':';
+        writeArray(component.second, out, [&out](const SGeneratedGroup* group) {
+            out << "{\"isDiffOnly\":" << boolean(group->isDiffOnly) << ",\"points\":";
+            writeTexts(group->pointNames, out);
+            out << '}';
+        });
+        first = false;
     }
-    return requests;
+    out << '}';
 }
 
 }  // namespace
 
 void writeHostModel(const SGeneratedModel& model, const SHostFile& file, std::ostream& out)
 {
-    json components = json::array();
-    for (const SGeneratedComponent& component : model.components) {
-        components.push_back(componentJson(component, file.refuseHash));
+    out << "{\"components\":";
+    writeArray(model.components, out, [&](const SGeneratedComponent& component) {
+        writeComponent(component, file.refuseHash, out);
+    });
+    out << ",\"connections\":";
+    writeArray(model.connections, out, [&](const SGeneratedConnection& connection) {
+        out << '[';
+        writeEnd(model, connection.first, out);
+        out << ',';
+        writeEnd(model, connection.second, out);
+        out << ']';
+    });
+    out << ",\"flavour\":";
+    writeText(file.flavour, out);
+    out << ",\"model\":";
+    writeText(model.name, out);
+    GroupsByComponent requests;
+    for (const SGeneratedGroup& group : model.groups) {
+        requests[group.component].push_back(&group);
     }
-    json connections = json::array();
-    for (const SGeneratedConnection& connection : model.connections) {
-        connections.push_back(
-            json::array({endJson(model, connection.first), endJson(model, connection.second)}));
-    }
-    json runList = json::array();
-    for (const SHostRun& run : file.runs) {
-        runList.push_back({{"requests", requestsJson(model)},
-                           {"useUnusedPoints", run.useUnusedPoints},
-                           {"useCounterpartSteps", run.useCounterpartSteps}});
-    }
-    const json document = {{"model", model.name}, {"flavour", file.flavour},
-                           {"components", components}, {"connections", connections},
-                           {"runs", runList}};
-    out << document.dump() << '\n';
+    out << ",\"runs\":";
+    writeArray(file.runs, out, [&](const SHostRun& run) {
+        out << "{\"requests\":";
+        writeRequests(requests, out);
+        out << ",\"useCounterpartSteps\":" << boolean(run.useCounterpartSteps)
+            << ",\"useUnusedPoints\":" << boolean(run.useUnusedPoints) << '}';
+    });
+    out << "}\n";
 }
 
 }  // namespace bench

@@ -11,7 +11,10 @@
 #include "bench/scaledModel.h"
 
 #include <iostream>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,11 +50,6 @@ std::string usage()
     return text + '\n';
 }
 
-int refuse(const std::string& fault)
-{
-    return dtwst2::bench::refuseCommandLine(program, fault, usage());
-}
-
 // The fault of a scale that puts a coordinate of the model outside the signed 32-bit range,
 // or "".
 std::string scaleFault(const dtwst2::bench::SGeneratedModel& model, unsigned long scale)
@@ -65,11 +63,89 @@ std::string scaleFault(const dtwst2::bench::SGeneratedModel& model, unsigned lon
            std::to_string(largest) + " for this model)";
 }
 
+int refuse(const std::string& fault)
+{
+    return dtwst2::bench::refuseCommandLine(program, fault, usage());
+}
+
+// What a model's command line asks for.
+struct SRequest {
+    LayoutFamily family;
+    unsigned long connections;
+    unsigned long seed;
+    unsigned long scale;
+    dtwst2::bench::SHostRun run;
+    dtwst2::bench::SHostFile file;
+};
+
+typedef std::map<std::string, std::string> Options;
+
+// The fault of the option's value, or "" with it read into value; value untouched when the
+// option is not given.
+std::string readOptionCount(const Options& options, const std::string& option,
+                            unsigned long least, unsigned long greatest, unsigned long& value)
+{
+    const Options::const_iterator found = options.find(option);
+    return found == options.end()
+               ? ""
+               : dtwst2::bench::readCount(option, found->second, least, greatest, value);
+}
+
+// The fault of the options, or "" with what they ask for in request.
+std::string readOptions(const Options& options, SRequest& request)
+{
+    for (const char* alone : {"--families", "--version"}) {
+        if (options.count(alone) != 0) {
+            return std::string("option '") + alone + "' takes no other argument";
+        }
+    }
+    request.run.useUnusedPoints = options.count("--unused-points") != 0;
+    request.run.useCounterpartSteps = options.count("--counterpart-steps") != 0;
+    if (options.count("--flavour") != 0) {
+        request.file.flavour = options.at("--flavour");
+    }
+    if (request.file.flavour != "fpga" && request.file.flavour != "kxb") {
+        return "unknown flavour '" + request.file.flavour + "' (expected fpga or kxb)";
+    }
+    unsigned long refuseHash = 0;
+    const std::string fault =
+        readOptionCount(options, "--refuse-hash", 1, 4294967295ul, refuseHash);
+    request.file.refuseHash = static_cast<unsigned>(refuseHash);
+    return fault.empty() ? readOptionCount(options, "--scale", 1, 2147483647ul, request.scale)
+                         : fault;
+}
+
+// The fault of the command line, or "" with what it asks for in request.
+std::string readArguments(int argc, char** argv, SRequest& request)
+{
+    using dtwst2::bench::readCount;
+    const std::vector<dtwst2::bench::SOption> known = {
+        {"--flavour", true},     {"--unused-points", false}, {"--counterpart-steps", false},
+        {"--refuse-hash", true}, {"--scale", true},          {"--families", false},
+        {"--version", false}};
+    Options options;
+    std::vector<std::string> operands;
+    std::string fault = dtwst2::bench::splitArguments(argc, argv, known, options, operands);
+    if (fault.empty()) {
+        fault = readOptions(options, request);
+    }
+    if (!fault.empty()) {
+        return fault;
+    }
+    if (operands.size() != 3) {
+        return "three arguments needed";
+    }
+    if (!dtwst2::bench::findFamily(operands[0], request.family)) {
+        return "unknown family '" + operands[0] + "'";
+    }
+    fault = readCount("connection count", operands[1], 0, 1000000, request.connections);
+    return fault.empty() ? readCount("seed", operands[2], 0, 4294967295ul, request.seed) : fault;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    using dtwst2::bench::readCount;
     if (dtwst2::bench::asksForHelp(argc, argv)) {
         return dtwst2::bench::printHelp(usage());
     }
@@ -83,61 +159,20 @@ int main(int argc, char** argv)
         }
         return std::cout.flush() ? 0 : 1;
     }
-    if (argc < 4) {
-        return refuse("three arguments needed");
-    }
-    LayoutFamily family;
-    if (!dtwst2::bench::findFamily(argv[1], family)) {
-        return refuse(std::string("unknown family '") + argv[1] + "'");
-    }
-    unsigned long connections = 0;
-    unsigned long seed = 0;
-    unsigned long refuseHash = 0;
-    unsigned long scale = 1;
-    std::string fault = readCount("connection count", argv[2], 0, 1000000, connections);
-    if (fault.empty()) {
-        fault = readCount("seed", argv[3], 0, 4294967295ul, seed);
-    }
-    dtwst2::bench::SHostRun run = {false, false};
-    dtwst2::bench::SHostFile file = {"fpga", {}, 0};
-    for (int i = 4; i < argc && fault.empty(); ++i) {
-        const std::string option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        const std::string value = hasValue ? argv[i + 1] : "";
-        if (option == "--unused-points") {
-            run.useUnusedPoints = true;
-        } else if (option == "--counterpart-steps") {
-            run.useCounterpartSteps = true;
-        } else if (option != "--flavour" && option != "--refuse-hash" && option != "--scale") {
-            fault = "unknown option '" + option + "'";
-        } else if (!hasValue) {
-            fault = option + " needs a value";
-        } else if (option == "--flavour") {
-            fault = value == "fpga" || value == "kxb"
-                        ? ""
-                        : "unknown flavour '" + value + "' (expected fpga or kxb)";
-            file.flavour = value;
-            ++i;
-        } else if (option == "--refuse-hash") {
-            fault = readCount(option, value, 1, 4294967295ul, refuseHash);
-            file.refuseHash = static_cast<unsigned>(refuseHash);
-            ++i;
-        } else {
-            fault = readCount(option, value, 1, 2147483647ul, scale);
-            ++i;
-        }
-    }
+    SRequest request = {LayoutFamily::wholeBoard, 0, 0, 1, {false, false}, {"fpga", {}, 0}};
+    std::string fault = readArguments(argc, argv, request);
     if (!fault.empty()) {
         return refuse(fault);
     }
-    file.runs.push_back(run);
-    const dtwst2::bench::SGeneratedModel model =
-        dtwst2::bench::generateModel(family, connections, static_cast<std::uint32_t>(seed));
-    fault = scaleFault(model, scale);
+    request.file.runs.push_back(request.run);
+    dtwst2::bench::SGeneratedModel model = dtwst2::bench::generateModel(
+        request.family, request.connections, static_cast<std::uint32_t>(request.seed));
+    fault = scaleFault(model, request.scale);
     if (!fault.empty()) {
         return refuse(fault);
     }
-    dtwst2::bench::writeHostModel(dtwst2::bench::scaledModel(model, static_cast<int>(scale)), file,
-                                  std::cout);
+    dtwst2::bench::writeHostModel(
+        dtwst2::bench::scaledModel(std::move(model), static_cast<int>(request.scale)),
+        request.file, std::cout);
     return std::cout.flush() ? 0 : 1;
 }

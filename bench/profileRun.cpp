@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,32 +29,33 @@ const char* const usage =
 std::string readArguments(int argc, char** argv, LayoutFamily& family, unsigned long& connections,
                           SRunVariant& variant, unsigned long& seed)
 {
-    if (argc < 4) {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> operands;
+    const std::string fault =
+        splitArguments(argc, argv, {{"--unused-points", false}}, options, operands);
+    if (!fault.empty()) {
+        return fault;
+    }
+    variant.useUnusedPoints = options.count("--unused-points") != 0;
+    if (operands.size() < 3) {
         return "three arguments needed";
     }
-    if (!findFamily(argv[1], family)) {
-        return std::string("unknown family '") + argv[1] + "'";
+    if (operands.size() > 4) {
+        return "more than one seed: '" + operands[3] + "', '" + operands[4] + "'";
     }
-    std::string fault = readCount("connection count", argv[2], 0, 1000000, connections);
-    variant.flavour = argv[3];
-    if (fault.empty() && variant.flavour != "fpga" && variant.flavour != "kxb") {
-        fault = "unknown flavour '" + variant.flavour + "' (expected fpga or kxb)";
+    if (!findFamily(operands[0], family)) {
+        return "unknown family '" + operands[0] + "'";
     }
-    std::string seedText;
-    for (int i = 4; i < argc && fault.empty(); ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--unused-points") {
-            variant.useUnusedPoints = true;
-        } else if (argument.rfind('-', 0) == 0) {
-            fault = "unknown option '" + argument + "'";
-        } else if (!seedText.empty()) {
-            fault = "more than one seed: '" + seedText + "', '" + argument + "'";
-        } else {
-            fault = readCount("seed", argument, 0, 4294967295ul, seed);
-            seedText = argument;
-        }
+    const std::string countFault =
+        readCount("connection count", operands[1], 0, 1000000, connections);
+    if (!countFault.empty()) {
+        return countFault;
     }
-    return fault;
+    variant.flavour = operands[2];
+    if (variant.flavour != "fpga" && variant.flavour != "kxb") {
+        return "unknown flavour '" + variant.flavour + "' (expected fpga or kxb)";
+    }
+    return operands.size() == 4 ? readCount("seed", operands[3], 0, 4294967295ul, seed) : "";
 }
 
 }  // namespace

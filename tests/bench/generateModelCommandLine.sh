@@ -37,7 +37,10 @@ expect 0 '{"components":[{"name":"U1","nets":[],"pairs":[],"points":[]},{"name":
     pin-grid 0 1 --scale 2147483647
 
 expect 2 'generate-model: three arguments needed' whole-board 10
-expect 2 'generate-model: three arguments needed' --version 1
+expect 2 'generate-model: three arguments needed' whole-board 10 1 7
+expect 2 'generate-model: three arguments needed' whole-board 10 --unused-points
+expect 2 "generate-model: option '--version' takes no other argument" --version 1
+expect 2 "generate-model: option '--families' takes no other argument" whole-board 10 1 --families
 expect 2 "generate-model: unknown family 'nope'" nope 10 1
 expect 2 "generate-model: bad connection count 'ten' (expected a whole number)" whole-board ten 1
 expect 2 'generate-model: connection count 1000001 is too large (at most 1000000)' whole-board 1000001 1
@@ -50,7 +53,16 @@ expect 2 'generate-model: --scale needs a value' whole-board 10 1 --scale
 expect 2 "generate-model: bad --scale '-5' (expected a whole number)" whole-board 10 1 --scale -5
 expect 2 'generate-model: --refuse-hash 0 is too small (at least 1)' whole-board 10 1 --refuse-hash 0
 expect 2 "generate-model: unknown flavour 'asic' (expected fpga or kxb)" whole-board 10 1 --flavour asic
+expect 2 "generate-model: option '--version' takes no other argument" whole-board 10 1 --version
+
+# An unknown option is named before the arguments are counted, and an option is given once.
 expect 2 "generate-model: unknown option '--bogus'" whole-board 10 1 --bogus
-expect 2 "generate-model: unknown option '--version'" whole-board 10 1 --version
+expect 2 "generate-model: unknown option '--bogus'" --bogus
+expect 2 "generate-model: unknown option '-5'" whole-board -5 1
+expect 2 "generate-model: option '--scale' given twice" pin-grid 10 1 --scale 2 --scale 3
+expect 2 "generate-model: option '--unused-points' given twice" \
+    pin-grid 10 1 --unused-points --flavour kxb --unused-points
+expect 2 "generate-model: option '--flavour' given twice" pin-grid 10 1 --flavour kxb --flavour kxb
+expect 2 "generate-model: option '--families' given twice" --families --families
 
 finish

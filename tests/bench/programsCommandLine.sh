@@ -15,6 +15,10 @@ usage='usage: profile-run FAMILY CONNECTIONS fpga|kxb [--unused-points] [SEED]'
 expectHelp
 expect 0 "$usage" pin-grid 10 fpga --help
 expect 2 'profile-run: three arguments needed' pin-grid 10
+expect 2 'profile-run: three arguments needed' pin-grid 10 --unused-points
+expect 2 "profile-run: unknown option '--bogus'" --bogus
+expect 2 "profile-run: option '--unused-points' given twice" \
+    pin-grid 100 fpga --unused-points --unused-points
 expect 2 "profile-run: unknown family 'nope'" nope 10 fpga
 expect 2 "profile-run: bad connection count 'ten' (expected a whole number)" pin-grid ten fpga
 expect 2 'profile-run: connection count 1000001 is too large (at most 1000000)' pin-grid 1000001 fpga

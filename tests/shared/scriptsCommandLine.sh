@@ -17,18 +17,38 @@ cp "$source/examples/fpga-bank.json" "$tree/examples/"
 cp "$source/examples/fpga-bank.json" "$caller/mine.json"
 echo '{' >"$caller/broken.json"
 
-# The stand-ins write what they are asked to STAND_IN_LOG; cmake --build puts detwist in place,
-# or fails when STAND_IN_BUILD_FAILS is set.
-export STAND_IN_LOG=$scratch/log DETWIST=$detwist PATH=$bin:$PATH
+# The stand-ins write what they are asked to STAND_IN_LOG; cmake --build prints a line of build
+# log and puts detwist and the bench programs in place, or fails when STAND_IN_BUILD_FAILS is
+# set.
+export STAND_IN_LOG=$scratch/log DETWIST=$detwist BENCH_PROGRAM=$bin/bench-program PATH=$bin:$PATH
 echo 'echo setup >>"$STAND_IN_LOG"' >"$tree/scripts/setup"
 cat >"$bin/cmake" <<'EOF'
 #!/usr/bin/env bash
 echo "cmake $*" >>"$STAND_IN_LOG"
 [ "$1" = --build ] || exit 0
 [ -z "${STAND_IN_BUILD_FAILS:-}" ] || { echo "host/main.cpp:1: error: broken"; exit 1; }
-mkdir -p "$2/host" && ln -sf "$DETWIST" "$2/host/detwist"
+echo "[1/1] Linking the stand-ins"
+mkdir -p "$2/host" "$2/bench" && ln -sf "$DETWIST" "$2/host/detwist"
+for program in statistics_bench run_bench optimal-figure scale-figure results-table; do
+    ln -sf "$BENCH_PROGRAM" "$2/bench/$program"
+done
 EOF
-chmod +x "$bin/cmake"
+# A bench program prints a line of its own on standard output; a benchmark also writes its
+# JSON, of a Google Benchmark library built as STAND_IN_LIBRARY, and warns when it is debug.
+cat >"$bin/bench-program" <<'EOF'
+#!/usr/bin/env bash
+echo "$(basename "$0") prints this"
+for argument in "$@"; do
+    case $argument in
+        --benchmark_out=*)
+            [ "$STAND_IN_LIBRARY" = release ] ||
+                echo "***WARNING*** Library was built as DEBUG. Timings may be affected." >&2
+            echo "{\"context\": {\"library_build_type\": \"$STAND_IN_LIBRARY\"}}" \
+                >"${argument#*=}" ;;
+    esac
+done
+EOF
+chmod +x "$bin/cmake" "$bin/bench-program"
 
 failures=0
 fail() {
@@ -59,9 +79,11 @@ for arguments in '--help' '-h' '--trace --help' 'a.json b.json -h'; do
 done
 
 for script in demo test fuzz bench; do
-    for value in abc 0 00 -1 1.5 ' 4' '4 '; do
+    # CMake's builds take at most 2147483647 jobs; CTest reads a larger number as another one.
+    for value in abc 0 00 -1 1.5 ' 4' '4 ' 2147483648 02147483648 4294967297 \
+            99999999999999999999; do
         DTWST2_JOBS=$value run "$script"
-        expected="$tree/scripts/$script: DTWST2_JOBS is '$value', not a whole number of at least 1"
+        expected="$tree/scripts/$script: DTWST2_JOBS is '$value', not a whole number from 1 to 2147483647"
         if [ "$status" -ne 2 ] || [ "$err" != "$expected" ] || [ -s "$STAND_IN_LOG" ]; then
             fail "DTWST2_JOBS='$value' scripts/$script: status $status, '$err'," \
                  "asked: $(paste -s -d ';' "$STAND_IN_LOG"); expected status 2, '$expected'"
@@ -125,6 +147,34 @@ unset|$(nproc)
 |$(nproc)
 3|3
 007|007
+2147483647|2147483647
+0000000000002147483647|0000000000002147483647
+EOF
+
+# scripts/bench: standard output holds the tables alone, the lines results-table writes; the
+# build, the programs' own lines and the note on the benchmark library's DEBUG warning, only
+# when the library says so, go to standard error. It builds generate-model and profile-run too.
+tables='results-table prints this'
+note="== note: 'Library was built as DEBUG' above is said of the packaged Google Benchmark library, which only times the runs; the code timed is build/release, optimised (RelWithDebInfo)"
+while IFS='|' read -r arguments library notes; do
+    read -r -a words <<<"$arguments"
+    STAND_IN_LIBRARY=$library run bench ${words[@]+"${words[@]}"}
+    said=ok
+    for line in '[1/1] Linking the stand-ins' 'statistics_bench prints this' \
+            'run_bench prints this'; do
+        grep -Fxq -- "$line" <<<"$err" || said="no '$line'"
+    done
+    [ "$(grep -Fxc -- "$note" <<<"$err")" = "$notes" ] || said="the note not $notes times"
+    grep -q -- '--build .* generate-model profile-run' "$STAND_IN_LOG" ||
+        said="generate-model and profile-run not built"
+    if [ "$status" -ne 0 ] || [ "$out" != "$tables" ] || [ "$said" != ok ]; then
+        fail "scripts/bench $arguments, library $library: status $status, standard output" \
+             "'$out', standard error: $said; expected status 0 and only '$tables'"
+    fi
+done <<EOF
+--quick|debug|1
+|debug|1
+--quick|release|0
 EOF
 
 if [ "$failures" -ne 0 ]; then
