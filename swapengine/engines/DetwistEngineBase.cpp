@@ -320,11 +320,20 @@ bool DetwistEngineBase::placePoint(CConnectionPointBase* point, SSwapGroup& grou
         return false;
     }
     CConnectionPointBase* farEnd = connection->getSecond();
+    // A net index means something only in its own component's table, so the point is
+    // exchanged only within its component; the pool of a group of first ends can hold
+    // points of several.
+    data::IComponent* component = point->getComponent();
     // The pool itself, when it is not a new list of two: the loop ends as soon as the pool
     // loses an entry.
-    const PointListPtr candidates = rules.offersTwoNearest ? tools::findTwoNearest(pool, farEnd)
-                                                           : poolByCloseness(pool, farEnd);
+    const PointListPtr candidates =
+        rules.offersTwoNearest ? tools::findTwoNearestOnComponent(pool, farEnd, component)
+                               : poolByCloseness(pool, farEnd);
     for (CConnectionPointBase* candidate : *candidates) {
+        // A point of another component is passed over: no visit, no step, no checker call.
+        if (candidate->getComponent() != component) {
+            continue;
+        }
         if (rules.pollsBeforeEachCandidate) {
             pollCancel();
         }

@@ -105,8 +105,9 @@ private:
     void takeHalves(SSearchFrame& frame);
     // One group of the unused-point pass: answers the points that hold its connections after.
     data::PointListPtr placeGroupPoints(SSwapGroup& group, const SUnusedPassRules& rules);
-    // Offers the point's candidates one after another; true when the point found its place
-    // (itself or a partner it was exchanged with), which then stands in result.
+    // Offers the point its candidates on its own component one after another; true when the
+    // point found its place (itself or a partner it was exchanged with), which then stands in
+    // result.
     bool placePoint(data::CConnectionPointBase* point, SSwapGroup& group,
                     const SUnusedPassRules& rules, const data::PointListPtr& pool,
                     data::PointList& work, data::PointList& result);

@@ -97,6 +97,41 @@ void sortByDistance(PointList& points, const CConnectionPointBase* reference, Ke
                    [](const KeyedPoint& entry) { return entry.second; });
 }
 
+// [nearest, runner-up] among the entries that keeps answers true for, the earlier entry
+// winning ties; a new empty list when it keeps none.
+template <typename Keeps>
+PointListPtr findTwoNearestKept(const PointListPtr& points, CConnectionPointBase* reference,
+                                Keeps keeps)
+{
+    // Each is null until an entry takes its place, whatever that entry's distance: distances
+    // saturate, and a point as far as the largest distance is still another entry.
+    CConnectionPointBase* nearest = nullptr;
+    int nearestDistance = 0;
+    CConnectionPointBase* runnerUp = nullptr;
+    int runnerUpDistance = 0;
+    for (CConnectionPointBase* point : *points) {
+        if (!keeps(point)) {
+            continue;
+        }
+        const int d = distanceTo(point, reference);
+        if (nearest == nullptr || d < nearestDistance) {
+            runnerUp = nearest;
+            runnerUpDistance = nearestDistance;
+            nearest = point;
+            nearestDistance = d;
+        } else if (runnerUp == nullptr || d < runnerUpDistance) {
+            runnerUp = point;
+            runnerUpDistance = d;
+        }
+    }
+    PointListPtr nearestTwo(new PointList);
+    if (nearest != nullptr) {
+        nearestTwo->push_back(nearest);
+        nearestTwo->push_back(runnerUp != nullptr ? runnerUp : nearest);
+    }
+    return nearestTwo;
+}
+
 // Lets every point of the list accept the visitor, in list order.
 void visitAll(const PointListPtr& points, CIConPointSingleVisitor& visitor)
 {
@@ -162,32 +197,15 @@ void sortFarthestFirst(PointList& points, const CConnectionPointBase* reference)
 
 PointListPtr findTwoNearest(PointListPtr points, CConnectionPointBase* reference)
 {
-    PointListPtr nearestTwo(new PointList);
-    if (points->empty()) {
-        return nearestTwo;
-    }
-    PointList::const_iterator entry = points->begin();
-    CConnectionPointBase* nearest = *entry;
-    int nearestDistance = distanceTo(nearest, reference);
-    // Null until a second entry comes, which takes the place whatever its distance: distances
-    // saturate, and a point as far as the largest distance is still another entry.
-    CConnectionPointBase* runnerUp = nullptr;
-    int runnerUpDistance = 0;
-    for (++entry; entry != points->end(); ++entry) {
-        const int d = distanceTo(*entry, reference);
-        if (d < nearestDistance) {
-            runnerUp = nearest;
-            runnerUpDistance = nearestDistance;
-            nearest = *entry;
-            nearestDistance = d;
-        } else if (runnerUp == nullptr || d < runnerUpDistance) {
-            runnerUp = *entry;
-            runnerUpDistance = d;
-        }
-    }
-    nearestTwo->push_back(nearest);
-    nearestTwo->push_back(runnerUp != nullptr ? runnerUp : nearest);
-    return nearestTwo;
+    return findTwoNearestKept(points, reference, [](const CConnectionPointBase*) { return true; });
+}
+
+PointListPtr findTwoNearestOnComponent(PointListPtr points, CConnectionPointBase* reference,
+                                       const data::IComponent* component)
+{
+    return findTwoNearestKept(points, reference, [component](const CConnectionPointBase* point) {
+        return point->getComponent() == component;
+    });
 }
 
 CConnectionPointBase* findNearestToCenterMass(PointListPtr points)

@@ -4,6 +4,9 @@
 #include "swapengine/model/PointLists.h"
 
 namespace dtwst2 {
+namespace data {
+class IComponent;
+}
 namespace tools {
 
 // For each point in order its first connection, null for a point without any. An empty input
@@ -31,6 +34,11 @@ void sortFarthestFirst(data::PointList& points, const data::CConnectionPointBase
 // [second, first]; one point answers it twice; an empty input a new empty list.
 data::PointListPtr findTwoNearest(data::PointListPtr points,
                                   data::CConnectionPointBase* reference);
+// As findTwoNearest over only the points of the list that lie on component, in their order;
+// when none does, a new empty list. The list itself is left as it is.
+data::PointListPtr findTwoNearestOnComponent(data::PointListPtr points,
+                                             data::CConnectionPointBase* reference,
+                                             const data::IComponent* component);
 // The simple point (pairs give their members) nearest to the centre of mass, the first one
 // winning ties; null for an empty list. (0,0), (3,0), (0,3) => centre (1,1), answer (0,0).
 data::CConnectionPointBase* findNearestToCenterMass(data::PointListPtr points);

@@ -4,7 +4,10 @@
 
 #include "swapengine/factories/CDefaultFactory.h"
 #include "swapengine/factories/CKXBFactory.h"
+#include "swapengine/model/CConnectionPoint.h"
+#include "swapengine/model/CPairConnectionPoint.h"
 #include "tests/shared/HostModel.h"
+#include "tests/swapengine/engines/stepComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,106 @@ TEST(DetwistEngineBase, FpgaOffersOnlyUsablePointsToIsDiffOnlyGroups)
 
         EXPECT_EQ(host.wiring(), Texts{row.taker});
         EXPECT_EQ(!host.callsContaining("isPointUsable").empty(), row.asksUsable);
+    }
+}
+
+// Two chips on one connector J: U1.a, on the last of U1's six nets, is wired to J.1 right of
+// U2.b, and U2.b, on U2's only net, to J.2 far left of U1.a. Requested on J, the group's
+// connections have their first ends on both chips.
+void addTwoChipsOnOneConnector(HostModel& host)
+{
+    dtwst2::data::IComponent* u1 = host.addComponent("U1", {"N0", "N1", "N2", "N3", "N4", "CLK"});
+    dtwst2::data::IComponent* u2 = host.addComponent("U2", {"RESET"});
+    dtwst2::data::IComponent* j = host.addComponent("J", {});
+    host.connect(host.addPoint(u1, "a", 0, 0, "CLK"), host.addPoint(j, "1", 100, 0));
+    host.connect(host.addPoint(u2, "b", 90, 10, "RESET"), host.addPoint(j, "2", -100, 10));
+}
+
+// As above, with U1.a locked: U1's checker refuses every step that names it.
+void addLockedPinOnTheOtherChip(HostModel& host)
+{
+    addTwoChipsOnOneConnector(host);
+    host.checker("U1").allows = [](IStep& step) {
+        return (hosttest::textOf(step) + " ").find(" a ") == std::string::npos;
+    };
+}
+
+// A pair on each of two chips, each wired member by member to the connector pins below the
+// other pair.
+void addAPairOnEachOfTwoChips(HostModel& host)
+{
+    dtwst2::data::IComponent* u1 = host.addComponent("U1", {"D_P", "D_N", "D"});
+    dtwst2::data::IComponent* u2 = host.addComponent("U2", {"E_P", "E_N", "E"});
+    dtwst2::data::IComponent* j = host.addComponent("J", {});
+    CConnectionPointBase* a1 = host.addPoint(u1, "a1", 0, 0, "D_P");
+    CConnectionPointBase* a2 = host.addPoint(u1, "a2", 10, 0, "D_N");
+    CConnectionPointBase* b1 = host.addPoint(u2, "b1", 100, 0, "E_P");
+    CConnectionPointBase* b2 = host.addPoint(u2, "b2", 110, 0, "E_N");
+    host.addPair(u1, a1, a2, "D");
+    host.addPair(u2, b1, b2, "E");
+    host.connect(a1, host.addPoint(j, "1", 100, 50));
+    host.connect(a2, host.addPoint(j, "2", 110, 50));
+    host.connect(b1, host.addPoint(j, "3", 0, 50));
+    host.connect(b2, host.addPoint(j, "4", 10, 50));
+}
+
+// "U1 a CLK": each point and then each pair by its component's name of the net it holds.
+Texts netsHeld(const HostModel& host)
+{
+    Texts nets;
+    for (CConnectionPointBase* point : host.points) {
+        const int net = static_cast<dtwst2::data::CConnectionPoint*>(point)->getData().netIndex;
+        nets.push_back(point->getComponent()->getName() + " " + host.nameOf(point) + " " +
+                       point->getComponent()->getNetName(net));
+    }
+    for (CConnectionPointBase* pair : host.pairs) {
+        const int net = static_cast<dtwst2::data::CPairConnectionPoint*>(pair)->getNetIndex();
+        nets.push_back(pair->getComponent()->getName() + " " + host.nameOf(pair) + " " +
+                       pair->getComponent()->getNetName(net));
+    }
+    return nets;
+}
+
+TEST(DetwistEngineBase, UnusedPointPassExchangesOnlyWithinOneComponent)
+{
+    struct Row {
+        const char* model;
+        void (*build)(HostModel&);
+        std::set<std::string> connectorPins;
+    };
+    // A net index means something only in its own component's table: an exchange across the
+    // chips would lose both nets, and it would be judged by one chip's checker alone.
+    const Row rows[] = {
+        {"two chips on one connector", addTwoChipsOnOneConnector, {"1", "2"}},
+        {"a locked pin on the other chip", addLockedPinOnTheOtherChip, {"1", "2"}},
+        {"a pair on each of two chips", addAPairOnEachOfTwoChips, {"1", "2", "3", "4"}},
+    };
+    for (const Flavour& flavour : flavours) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(flavour.name) + ", " + row.model);
+            HostModel host(flavour.factory);
+            row.build(host);
+            std::vector<boost::shared_ptr<IStep> > seen;
+            for (const char* component : {"U1", "U2", "J"}) {
+                host.checker(component).onStep = [&seen](const std::string&,
+                                                         const boost::shared_ptr<IStep>& step) {
+                    seen.push_back(step);
+                };
+            }
+            host.configurator->unusedPoints = true;
+            const Texts nets = netsHeld(host);
+            const Texts wiring = host.wiring();
+
+            EXPECT_TRUE(host.createEngine()->run(request("J", row.connectorPins, true)));
+
+            EXPECT_EQ(netsHeld(host), nets);
+            EXPECT_EQ(host.wiring(), wiring);
+            EXPECT_FALSE(seen.empty());
+            for (const boost::shared_ptr<IStep>& step : seen) {
+                EXPECT_EQ(dtwst2::testSteps::componentsOf(*step).size(), 1u)
+                    << hosttest::textOf(*step);
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "swapengine/tools/pointListTools.h"
 
+#include "swapengine/model/CComponent.h"
 #include "swapengine/model/CConnection.h"
 #include "swapengine/model/CConnectionPoint.h"
 #include "swapengine/model/CPairConnectionPoint.h"
@@ -220,6 +221,38 @@ TEST_F(PointListToolsTest, TwoNearestPreferEarlierEntriesOnTies)
         EXPECT_EQ(entriesOf(findTwoNearest(candidates, reference)), expected);
     }
     EXPECT_TRUE(findTwoNearest(listOf({}), reference)->empty());
+}
+
+TEST_F(PointListToolsTest, TwoNearestOnAComponentPassOverThePointsOfOthers)
+{
+    CConnectionPoint* reference = pointAt(Point(0, 0));
+    data::CComponent own("U1", nullptr);
+    data::CComponent other("U2", nullptr);
+    struct Row {
+        std::vector<int> distances;  // of points on own, negated for points on other
+        std::vector<int> answer;     // indices into the distances
+    };
+    const Row rows[] = {
+        {{-1, 5, -2, 3}, {3, 1}},
+        {{-1, 4}, {1, 1}},
+        {{-1, -2}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.distances));
+        PointListPtr candidates(new PointList);
+        std::vector<CConnectionPointBase*> made;
+        for (int d : row.distances) {
+            made.push_back(pointAt(Point(d < 0 ? -d : d, 0)));
+            made.back()->setComponent(d < 0 ? &other : &own);
+            candidates->push_back(made.back());
+        }
+        std::vector<CConnectionPointBase*> expected;
+        for (int index : row.answer) {
+            expected.push_back(made[index]);
+        }
+        EXPECT_EQ(entriesOf(findTwoNearestOnComponent(candidates, reference, &own)), expected);
+        EXPECT_EQ(entriesOf(candidates), made);
+    }
 }
 
 TEST_F(PointListToolsTest, FindersAnswerTheSimplePointNearestTheirCentre)
