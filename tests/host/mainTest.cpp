@@ -648,51 +648,6 @@ TEST_F(DetwistProgram, ReportsRunningOutOfMemory)
 #endif
 
 
-// What a model gives twice is warned of on standard error, and the run goes on as given:
-// a repeated net name changes nothing, a repeated connection counts twice in the statistics.
-TEST_F(DetwistProgram, WarnsOfWhatIsGivenTwiceAndRunsOn)
-{
-    expectTrace(replaced(tinyModel(), R"("N3"])", R"("N3", "N2"])"), untangledTrace,
-                {"components[0].nets[3]: warning: net 'N2' is given twice, first at "
-                 "components[0].nets[1] (a reference by name takes the first)"});
-
-    const struct {
-        const char* what;
-        std::string model;
-        const char* warning;
-        const char* statistics;
-    } cases[] = {
-        {"a connection twice",
-         replaced(tinyModel(), R"(["J1", "1"]]])", R"(["J1", "1"]], [["J1", "3"], ["U1", "A1"]]])"),
-         "connections[3]: warning: the connection of point '3' of component 'J1' to point 'A1' of "
-         "component 'U1' is given twice, first at connections[0] (it counts twice in the length "
-         "and in the crossings)",
-         "statistics length=76 crossings=5\n"},
-        {"a point in two groups",
-         replaced(tinyModel(), R"("A3"]}])", R"("A3"]}, {"points": ["A3"]}])"),
-         "runs[0].requests.U1[1].points[0]: warning: point 'A3' of component 'U1' is named in two "
-         "groups of the run, first at runs[0].requests.U1[0].points[2]",
-         "statistics length=54 crossings=3\n"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        const std::string path = writeModel(row.model);
-        for (const char* option : {"--trace", ""}) {
-            SCOPED_TRACE(option);
-            std::vector<std::string> arguments = {path};
-            if (*option != '\0') {
-                arguments.insert(arguments.begin(), option);
-            }
-            const Outcome outcome = run(arguments);
-            EXPECT_EQ(outcome.status, 0);
-            EXPECT_EQ(outcome.err, path + ": " + row.warning + "\n");
-            if (*option != '\0') {
-                EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.statistics);
-            }
-        }
-    }
-}
-
 // A request for U1 on the second ends of its connections exchanges J1's pins; through J1's pin
 // 1, which A2 shares with A3, the search exchanges A3, which nobody requested. Both are warned
 // of, and the run goes on as given.
@@ -741,6 +696,51 @@ TEST_F(DetwistProgram, WarnsOfWhatARequestReachesAndRunsOn)
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, warningLines(path, row.warnings));
         EXPECT_NE(outcome.out.find(row.moves), std::string::npos) << outcome.out;
+    }
+}
+
+// What a model gives twice is warned of on standard error, and the run goes on as given:
+// a repeated net name changes nothing, a repeated connection counts twice in the statistics.
+TEST_F(DetwistProgram, WarnsOfWhatIsGivenTwiceAndRunsOn)
+{
+    expectTrace(replaced(tinyModel(), R"("N3"])", R"("N3", "N2"])"), untangledTrace,
+                {"components[0].nets[3]: warning: net 'N2' is given twice, first at "
+                 "components[0].nets[1] (a reference by name takes the first)"});
+
+    const struct {
+        const char* what;
+        std::string model;
+        const char* warning;
+        const char* statistics;
+    } cases[] = {
+        {"a connection twice",
+         replaced(tinyModel(), R"(["J1", "1"]]])", R"(["J1", "1"]], [["J1", "3"], ["U1", "A1"]]])"),
+         "connections[3]: warning: the connection of point '3' of component 'J1' to point 'A1' of "
+         "component 'U1' is given twice, first at connections[0] (it counts twice in the length "
+         "and in the crossings)",
+         "statistics length=76 crossings=5\n"},
+        {"a point in two groups",
+         replaced(tinyModel(), R"("A3"]}])", R"("A3"]}, {"points": ["A3"]}])"),
+         "runs[0].requests.U1[1].points[0]: warning: point 'A3' of component 'U1' is named in two "
+         "groups of the run, first at runs[0].requests.U1[0].points[2]",
+         "statistics length=54 crossings=3\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::string path = writeModel(row.model);
+        for (const char* option : {"--trace", ""}) {
+            SCOPED_TRACE(option);
+            std::vector<std::string> arguments = {path};
+            if (*option != '\0') {
+                arguments.insert(arguments.begin(), option);
+            }
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.err, path + ": " + row.warning + "\n");
+            if (*option != '\0') {
+                EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.statistics);
+            }
+        }
     }
 }
 
