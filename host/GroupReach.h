@@ -25,8 +25,9 @@ struct SharedFarPin {
 // What the engine's search reaches from a group of points. It works on the group's
 // connections: with isDiffOnly the first connection of each point (of a pair, of its first
 // member), else every connection of every point. It moves their first ends, and it exchanges a
-// first end with a point that is wired to one of their second ends, the far pins, on the
-// component of a first end. Made once for a model; each question costs what it finds.
+// first end with a point wired to one of their second ends, the far pins: of a pin's
+// connections to the first end's component, the first. Made once for a model, from then on
+// each question costs about what the group's connections and its answer hold.
 class GroupReach {
 public:
     // Both stay where they are for the life of the reach.

@@ -408,8 +408,8 @@ std::string sharedFarPinWarning(const SharedFarPin& shared, const ComponentIndex
 // A group of points of the component, when the model has it: each name of it that the engine
 // will skip adds a warning, and so does each point that an earlier group of the run names
 // (firstPlaces: where the run's groups for the component first named each point), each point
-// that the engine will not move since it is the second end of its first connection, and each
-// point outside the group that the search reaches through a far pin.
+// that is the second end of its first connection, and each point outside the group that shares
+// a far pin with a point of the group.
 dtwst2::SGroupSpec readGroup(const JsonNode& node, const ComponentIndex& components,
                              const GroupReach& reach, std::optional<std::size_t> component,
                              std::map<std::string, std::string>& firstPlaces,
