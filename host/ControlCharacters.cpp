@@ -49,12 +49,50 @@ std::size_t multibyteLength(const std::string& text, std::size_t start)
     return length;
 }
 
+// One character of a text: its code point and its length in bytes, 0 for a byte that begins
+// no valid UTF-8 sequence (its code point is then the byte).
+struct Character {
+    unsigned codePoint;
+    std::size_t length;
+};
+
+Character characterAt(const std::string& text, std::size_t start)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[start]);
+    if (lead < 0x80) {
+        return Character{lead, 1};
+    }
+    const std::size_t length = multibyteLength(text, start);
+    if (length == 0) {
+        return Character{lead, 0};
+    }
+    // The lead byte keeps 5, 4 or 3 bits of the code point, each continuation byte 6.
+    unsigned codePoint = lead & (0x7fu >> length);
+    for (std::size_t index = start + 1; index < start + length; ++index) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[index]) & 0x3fu);
+    }
+    return Character{codePoint, length};
+}
+
+bool breaksLine(unsigned codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f) || codePoint == 0x2028 ||
+           codePoint == 0x2029;
+}
+
 }  // namespace
 
-bool isControlCharacter(char c)
+std::optional<unsigned> findLineBreakingCharacter(const std::string& text)
 {
-    const unsigned code = static_cast<unsigned char>(c);
-    return code < 0x20 || code == 0x7f;
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const Character character = characterAt(text, index);
+        if (character.length > 0 && breaksLine(character.codePoint)) {
+            return character.codePoint;
+        }
+        index += character.length > 0 ? character.length : 1;
+    }
+    return std::nullopt;
 }
 
 std::string escapedForMessage(const std::string& text)
@@ -63,33 +101,29 @@ std::string escapedForMessage(const std::string& text)
     result.reserve(text.size());
     std::size_t index = 0;
     while (index < text.size()) {
-        const char c = text[index];
-        const unsigned char code = static_cast<unsigned char>(c);
+        const Character character = characterAt(text, index);
         char escaped[8];
-        if (code >= 0x80) {
-            const std::size_t length = multibyteLength(text, index);
-            if (length > 0) {
-                result.append(text, index, length);
-                index += length;
-                continue;
-            }
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+        if (character.length == 0) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", character.codePoint);
             result += escaped;
-        } else if (c == '\\') {
+            ++index;
+            continue;
+        }
+        if (character.codePoint == '\\') {
             result += "\\\\";
-        } else if (!isControlCharacter(c)) {
-            result += c;
-        } else if (c == '\n') {
+        } else if (!breaksLine(character.codePoint)) {
+            result.append(text, index, character.length);
+        } else if (character.codePoint == '\n') {
             result += "\\n";
-        } else if (c == '\t') {
+        } else if (character.codePoint == '\t') {
             result += "\\t";
-        } else if (c == '\r') {
+        } else if (character.codePoint == '\r') {
             result += "\\r";
         } else {
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", character.codePoint);
             result += escaped;
         }
-        ++index;
+        index += character.length;
     }
     return result;
 }

@@ -44,15 +44,6 @@ std::string positionOf(const std::string& text, std::size_t offset)
     return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
-// A number whose text the parser's value does not give back: each the parser read as a
-// float, and -0 (the parser reads every integer without a sign as unsigned, so a signed 0
-// was written with one).
-struct WrittenNumber {
-    // Its place among the document's numbers, counted from 0 in file order.
-    std::size_t ordinal;
-    std::string text;
-};
-
 // A syntax error, at a byte of the text.
 struct SyntaxError {
     std::size_t byte = 0;
@@ -62,30 +53,27 @@ struct SyntaxError {
 // Builds the document from the parser's events, each object's members in file order, and
 // refuses an object that names a member twice. Only the open objects and arrays are kept
 // beside the document, each with what it holds so far, so that deep nesting costs little; a
-// place is spelled out only for a fault.
+// place is spelled out only for a fault. It files the text of each number whose value does not
+// give it back (each the parser read as a float, and -0: the parser reads every integer without
+// a sign as unsigned, so a signed 0 was written with one) by the number's address, once the
+// number is in the array or object that keeps it: only their building moves their values.
 class DocumentBuilder : public nlohmann::json_sax<Json> {
 public:
-    explicit DocumentBuilder(Json& root) : root_(root) {}
+    DocumentBuilder(Json& root, std::map<const Json*, std::string>& numberTexts)
+        : root_(root), numberTexts_(numberTexts)
+    {
+    }
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
     bool number_integer(number_integer_t value) override
     {
-        if (value == 0) {
-            writtenNumbers_.push_back(WrittenNumber{numberCount_, "-0"});
-        }
-        ++numberCount_;
-        return add(value);
+        return value == 0 ? addWrittenNumber(value, "-0") : add(value);
     }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        ++numberCount_;
-        return add(value);
-    }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
     bool number_float(number_float_t value, const string_t& text) override
     {
-        writtenNumbers_.push_back(WrittenNumber{numberCount_++, text});
-        return add(value);
+        return addWrittenNumber(value, text);
     }
     bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t& value) override { return add(Json(std::move(value))); }
@@ -117,7 +105,6 @@ public:
     }
 
     const SyntaxError& syntaxError() const { return syntaxError_; }
-    std::vector<WrittenNumber>& writtenNumbers() { return writtenNumbers_; }
 
 private:
     // An open array or object. An object's members wait in a vector of their own and go to
@@ -129,6 +116,8 @@ private:
         std::vector<std::pair<std::string, Json> > members;
         // The names of an object's members, once it has many.
         std::set<std::string> names;
+        // The written numbers among its values, by their index, with their texts.
+        std::vector<std::pair<std::size_t, std::string> > numberTexts;
     };
 
     // An object of the model file has a few members, among which a name is found at once; only
@@ -167,12 +156,28 @@ private:
         return true;
     }
 
+    // A number whose text its value does not give back.
+    bool addWrittenNumber(Json value, const std::string& text)
+    {
+        if (containers_.empty()) {
+            numberTexts_.emplace(&root_, text);
+        } else {
+            Container& container = containers_.back();
+            const std::size_t index =
+                container.isArray ? container.elements.size() : container.members.size() - 1;
+            container.numberTexts.emplace_back(index, text);
+        }
+        return add(std::move(value));
+    }
+
     bool open(bool isArray)
     {
-        containers_.push_back(Container{isArray, {}, {}, {}});
+        containers_.push_back(Container{isArray, {}, {}, {}, {}});
         return true;
     }
 
+    // The container's values keep their addresses from now on: moving the value that holds
+    // them moves only its pointer to them.
     bool close()
     {
         Container& container = containers_.back();
@@ -180,6 +185,13 @@ private:
             ? Json(std::move(container.elements))
             : Json(Json::object_t(std::make_move_iterator(container.members.begin()),
                                   std::make_move_iterator(container.members.end())));
+        for (auto& [index, text] : container.numberTexts) {
+            const Json& number = container.isArray
+                ? value.get_ref<const Json::array_t&>()[index]
+                : (value.get_ref<const Json::object_t&>().begin() +
+                   static_cast<std::ptrdiff_t>(index))->second;
+            numberTexts_.emplace(&number, std::move(text));
+        }
         containers_.pop_back();
         return add(std::move(value));
     }
@@ -199,41 +211,10 @@ private:
     }
 
     Json& root_;
+    std::map<const Json*, std::string>& numberTexts_;
     std::vector<Container> containers_;
-    std::size_t numberCount_ = 0;
-    std::vector<WrittenNumber> writtenNumbers_;
     SyntaxError syntaxError_;
 };
-
-// Each number of the document in file order, the way the parser met them, until visit
-// answers false.
-template <typename Visit>
-void visitNumbers(const Json& root, Visit visit)
-{
-    if (root.is_number()) {
-        visit(root);
-        return;
-    }
-    typedef std::pair<Json::const_iterator, Json::const_iterator> Range;
-    std::vector<Range> open;
-    if (root.is_structured()) {
-        open.emplace_back(root.cbegin(), root.cend());
-    }
-    while (!open.empty()) {
-        Range& range = open.back();
-        if (range.first == range.second) {
-            open.pop_back();
-            continue;
-        }
-        const Json& value = range.first.value();
-        ++range.first;
-        if (value.is_structured()) {
-            open.emplace_back(value.cbegin(), value.cend());
-        } else if (value.is_number() && !visit(value)) {
-            return;
-        }
-    }
-}
 
 }  // namespace
 
@@ -244,7 +225,7 @@ JsonDocument::JsonDocument(const std::string& text)
     // fault found in it comes first, one at its end (an unfinished value) is the NUL's.
     const std::size_t nul = text.find('\0');
     const std::size_t end = nul == std::string::npos ? text.size() : nul;
-    DocumentBuilder builder(root_);
+    DocumentBuilder builder(root_, numberTexts_);
     if (!Json::sax_parse(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), &builder)) {
         const SyntaxError& error = builder.syntaxError();
         if (nul == std::string::npos || error.byte <= end) {
@@ -254,22 +235,6 @@ JsonDocument::JsonDocument(const std::string& text)
     if (nul != std::string::npos) {
         throw ModelError(positionOf(text, nul) + ": not JSON: a NUL byte");
     }
-
-    // The numbers are known by their address, which is settled only now that the document
-    // is whole.
-    std::vector<WrittenNumber>& written = builder.writtenNumbers();
-    if (written.empty()) {
-        return;
-    }
-    std::size_t ordinal = 0;
-    std::size_t next = 0;
-    visitNumbers(root_, [&](const Json& number) {
-        if (next < written.size() && written[next].ordinal == ordinal) {
-            numberTexts_.emplace(&number, std::move(written[next++].text));
-        }
-        ++ordinal;
-        return next < written.size();
-    });
 }
 
 std::string JsonDocument::writtenNumber(const Json& number) const

@@ -127,11 +127,13 @@ bool JsonNode::asBool() const
 std::string JsonNode::asName() const
 {
     const std::string name = asString();
-    const auto control = std::find_if(name.begin(), name.end(), isControlCharacter);
-    if (control != name.end()) {
+    if (const std::optional<unsigned> found = findLineBreakingCharacter(name)) {
         char code[8];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*control));
-        fail(std::string("a name must not hold a control character (") + code + ")");
+        std::snprintf(code, sizeof code, "U+%04X", *found);
+        const bool isSeparator = *found == 0x2028 || *found == 0x2029;
+        fail(std::string("a name must not hold ") +
+             (isSeparator ? "a line or paragraph separator (" : "a control character (") + code +
+             ")");
     }
     return name;
 }

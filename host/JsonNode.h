@@ -44,8 +44,8 @@ public:
 
     bool isString() const { return value_->is_string(); }
     std::string asString() const;
-    // A string without control characters (below U+0020, and U+007F), which would break an
-    // output line in two.
+    // A string without control characters (below U+0020, U+007F to U+009F) and without line
+    // or paragraph separators (U+2028, U+2029), which would break an output line in two.
     std::string asName() const;
     bool asBool() const;
     // An integer in the signed 32-bit range; a number beyond it, or written with a fraction or

@@ -92,8 +92,10 @@ struct ModelDescription {
     // "runs[0].requests.U9: warning: no component 'U9' (skipped)": what the model may run with
     // but hardly means, which the caller tells with the file's name. These are each net name
     // given twice in a component, each connection given twice, each name of the requests that
-    // the engine skips and each point named in two groups of a run: those of the components
-    // first, then of the connections, then of the runs, each in file order.
+    // the engine skips, each point named in two groups of a run, each requested point that is
+    // the second end of its first connection and each point outside a group that shares a far
+    // pin with it: those of the components first, then of the connections, then of the runs,
+    // each in file order.
     std::vector<std::string> warnings;
 };
 

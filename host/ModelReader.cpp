@@ -1,5 +1,6 @@
 #include "host/ModelReader.h"
 
+#include "host/GroupReach.h"
 #include "host/JsonDocument.h"
 #include "host/JsonNode.h"
 #include "host/ModelError.h"
@@ -118,14 +119,33 @@ PointDescription readPoint(const JsonNode& node, const std::vector<std::string>&
     return point;
 }
 
+// Why a point cannot take the key of the point filed under it at firstPlace. A name may equal
+// the key generated for a point without a name, before or after it.
+std::string keyClash(const PointDescription& first, const std::string& firstPlace,
+                     const PointDescription& second)
+{
+    if (first.name.empty()) {
+        return "name '" + second.key + "' is the key generated for the point " +
+               (first.named ? "with an empty name" : "without a name") + " at " + firstPlace;
+    }
+    if (second.name.empty()) {
+        return "the key '" + second.key + "' generated for this point " +
+               (second.named ? "with an empty name" : "without a name") +
+               " is the name of the point at " + firstPlace;
+    }
+    return "duplicate point key '" + second.key + "'";
+}
+
 void readPoints(const JsonNode& node, ComponentDescription& component, PointKeys& keys)
 {
     const std::vector<std::string> table = netTable(component.nets);
     int generatedCount = 0;
     for (const JsonNode& element : node.elements()) {
         PointDescription point = readPoint(element, table, generatedCount);
-        if (!keys.emplace(point.key, component.points.size()).second) {
-            element.fail("duplicate point key '" + point.key + "'");
+        const auto [filed, isNew] = keys.emplace(point.key, component.points.size());
+        if (!isNew) {
+            element.fail(keyClash(component.points[filed->second],
+                                  elementPlace(node.place(), filed->second), point));
         }
         component.points.push_back(point);
     }
@@ -292,27 +312,35 @@ public:
     }
 
     const std::string& name(std::size_t index) const { return descriptions_[index].name; }
+    const std::string& key(const ConnectionEnd& end) const
+    {
+        return descriptions_[end.component].points[end.point].key;
+    }
 
     // "point 'A1' of component 'U1'"
     std::string describe(const ConnectionEnd& end) const
     {
-        const ComponentDescription& component = descriptions_[end.component];
-        return "point '" + component.points[end.point].key + "' of component '" +
-               component.name + "'";
+        return "point '" + key(end) + "' of component '" + name(end.component) + "'";
     }
 
-    // Why the engine skips a request for the point name of the component; nothing when a
-    // point bears that name. The engine selects points by name: a name is borne by the point
-    // filed under it, the empty name by the first point without one, filed as "!Z0".
-    std::optional<std::string> skippedPointFault(std::size_t index, const std::string& name) const
+    // The point of the component that a request for the name selects, when a point bears
+    // that name. The engine selects points by name: a name is borne by the point filed under
+    // it, the empty name by the first point without one, filed as "!Z0".
+    std::optional<std::size_t> selectedPoint(std::size_t index, const std::string& name) const
     {
-        const ComponentDescription& component = descriptions_[index];
         const PointKeys& keys = keys_[index];
         const auto found = keys.find(name.empty() ? generatedKeyPrefix + std::string("0") : name);
-        if (found != keys.end() && component.points[found->second].name == name) {
-            return std::nullopt;
+        if (found != keys.end() && descriptions_[index].points[found->second].name == name) {
+            return found->second;
         }
-        if (found != keys.end() && !name.empty()) {
+        return std::nullopt;
+    }
+
+    // Why the engine skips a request for the name, which no point of the component bears.
+    std::string skippedPointFault(std::size_t index, const std::string& name) const
+    {
+        const ComponentDescription& component = descriptions_[index];
+        if (!name.empty() && keys_[index].count(name) > 0) {
             return "point '" + name + "' of component '" + component.name +
                    "' has no name, and requests select points by name";
         }
@@ -360,43 +388,78 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
     return connections;
 }
 
+// "warning: point 'A3' of component 'U1' is outside the group but shares the far pin '1' of
+// component 'J1' (connections[1]) with point 'A2' of the group (connections[2]); ...". Through
+// a far pin the search reaches the point of the first of the pin's connections to a component,
+// and exchanges keep the order of a pin's connections.
+std::string sharedFarPinWarning(const SharedFarPin& shared, const ComponentIndex& components)
+{
+    const std::string outsideConnection = elementPlace("connections", shared.outsideConnection);
+    return "warning: " + components.describe(shared.outsidePoint) +
+           " is outside the group but shares the far pin '" + components.key(shared.farPin) +
+           "' of component '" + components.name(shared.farPin.component) + "' (" +
+           outsideConnection + ") with point '" + components.key(shared.groupPoint) +
+           "' of the group (" + elementPlace("connections", shared.groupConnection) +
+           "); the search can exchange it through that pin when " + outsideConnection +
+           " is the first of the pin's connections to component '" +
+           components.name(shared.outsidePoint.component) + "'";
+}
+
 // A group of points of the component, when the model has it: each name of it that the engine
 // will skip adds a warning, and so does each point that an earlier group of the run names
-// (firstPlaces: where the run's groups for the component first named each point).
+// (firstPlaces: where the run's groups for the component first named each point), each point
+// that is the second end of its first connection, and each point outside the group that shares
+// a far pin with a point of the group.
 dtwst2::SGroupSpec readGroup(const JsonNode& node, const ComponentIndex& components,
-                             std::optional<std::size_t> component,
+                             const GroupReach& reach, std::optional<std::size_t> component,
                              std::map<std::string, std::string>& firstPlaces,
                              std::vector<std::string>& warnings)
 {
     node.expectObject({"points", "isDiffOnly"});
     dtwst2::SGroupSpec group;
+    std::vector<std::size_t> selected;
     for (const JsonNode& element : node.member("points").elements()) {
         const std::string name = element.asString();
         const bool isNew = group.pointNames.insert(name).second;
         if (!component) {
             continue;
         }
-        const std::optional<std::string> fault = components.skippedPointFault(*component, name);
-        if (fault) {
-            warnings.push_back(element.placed("warning: " + *fault + " (skipped)"));
+        const std::optional<std::size_t> point = components.selectedPoint(*component, name);
+        if (!point) {
+            warnings.push_back(element.placed(
+                "warning: " + components.skippedPointFault(*component, name) + " (skipped)"));
             continue;
         }
         if (!isNew) {
             continue;
         }
+        selected.push_back(*point);
         const auto [first, isFirst] = firstPlaces.emplace(name, element.place());
         if (!isFirst) {
             warnings.push_back(element.placed(
                 "warning: point '" + name + "' of component '" + components.name(*component) +
                 "' is named in two groups of the run, first at " + first->second));
         }
+        const ConnectionEnd end{*component, *point};
+        if (const std::optional<std::size_t> connection = reach.firstConnectionAsSecondEnd(end)) {
+            warnings.push_back(element.placed(
+                "warning: " + components.describe(end) + " is the second end of its first "
+                "connection (" + elementPlace("connections", *connection) +
+                "); the engine moves the first ends of connections"));
+        }
     }
     group.isDiffOnly = readOptionalFlag(node, "isDiffOnly");
+    if (component) {
+        for (const SharedFarPin& shared :
+             reach.sharedFarPins(*component, selected, group.isDiffOnly)) {
+            warnings.push_back(node.placed(sharedFarPinWarning(shared, components)));
+        }
+    }
     return group;
 }
 
 RunDescription readRun(const JsonNode& node, const ComponentIndex& components,
-                       std::vector<std::string>& warnings)
+                       const GroupReach& reach, std::vector<std::string>& warnings)
 {
     node.expectObject({"requests", "useUnusedPoints", "useCounterpartSteps", "cancelAfterPolls"});
     RunDescription run;
@@ -410,7 +473,8 @@ RunDescription readRun(const JsonNode& node, const ComponentIndex& components,
             std::vector<dtwst2::SGroupSpec>& specs = run.requests[componentName];
             std::map<std::string, std::string> firstPlaces;
             for (const JsonNode& group : groups.elements()) {
-                specs.push_back(readGroup(group, components, component, firstPlaces, warnings));
+                specs.push_back(
+                    readGroup(group, components, reach, component, firstPlaces, warnings));
             }
         }
     }
@@ -459,8 +523,9 @@ ModelDescription readModel(const std::string& text)
         model.connections = readConnections(*connections, components, model.warnings);
     }
     if (const std::optional<JsonNode> runs = top.optionalMember("runs")) {
+        const GroupReach reach(model.components, model.connections);
         for (const JsonNode& element : runs->elements()) {
-            model.runs.push_back(readRun(element, components, model.warnings));
+            model.runs.push_back(readRun(element, components, reach, model.warnings));
         }
     }
     return model;

@@ -48,28 +48,39 @@ bool isVersion(const char* argument)
     return std::string(argument) == "--version";
 }
 
-// The fault of the command line, "unknown option '--bogus'"; empty when it is right.
+bool isEndOfOptions(const char* argument)
+{
+    return std::string(argument) == "--";
+}
+
+// The fault of the command line, "unknown option '--bogus'"; empty when it is right. After
+// "--" every argument is a file: "detwist -- -h" reads the model file "-h".
 std::string parseArguments(int argc, char** argv, Arguments& arguments)
 {
-    if (std::any_of(argv + 1, argv + argc, isHelp)) {
+    char** const optionsEnd = std::find_if(argv + 1, argv + argc, isEndOfOptions);
+    if (std::any_of(argv + 1, optionsEnd, isHelp)) {
         arguments.help = true;
         return "";
     }
-    if (std::any_of(argv + 1, argv + argc, isVersion)) {
+    if (std::any_of(argv + 1, optionsEnd, isVersion)) {
         arguments.version = true;
         return "";
     }
     for (int index = 1; index < argc; ++index) {
+        if (argv + index == optionsEnd) {
+            continue;
+        }
         const std::string argument = argv[index];
-        if (argument == "--trace" && arguments.modelPath) {
+        const bool isOption = argv + index < optionsEnd && argument.rfind('-', 0) == 0;
+        if (isOption && argument == "--trace" && arguments.modelPath) {
             return "option '--trace' after the model file";
         }
-        if (argument == "--trace" && arguments.trace) {
+        if (isOption && argument == "--trace" && arguments.trace) {
             return "option '--trace' given twice";
         }
-        if (argument == "--trace") {
+        if (isOption && argument == "--trace") {
             arguments.trace = true;
-        } else if (argument.rfind('-', 0) == 0) {
+        } else if (isOption) {
             return "unknown option '" + argument + "'";
         } else if (arguments.modelPath) {
             return "more than one model file: '" + *arguments.modelPath + "', '" + argument + "'";

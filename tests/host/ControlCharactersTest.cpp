@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 using detwist::escapedForMessage;
+using detwist::findLineBreakingCharacter;
 
 struct EscapeCase {
     const char* what;
@@ -29,7 +31,11 @@ TEST(EscapedForMessage, WritesTextAsOneLineOfValidUtf8EscapedAsInJson)
         {"two-byte sequence",           "\xc3\xa9",               "\xc3\xa9"},
         {"three-byte sequence",         "\xe2\x82\xac",           "\xe2\x82\xac"},
         {"four-byte sequence",          "\xf0\x9f\x98\x80",       "\xf0\x9f\x98\x80"},
-        {"least and greatest",          "\xc2\x80\xf4\x8f\xbf\xbf", "\xc2\x80\xf4\x8f\xbf\xbf"},
+        {"least and greatest",          "\xc2\x80\xf4\x8f\xbf\xbf", "\\u0080\xf4\x8f\xbf\xbf"},
+        {"next line and the last C1",   "A\xc2\x85" "B\xc2\x9f",   "A\\u0085B\\u009f"},
+        {"first after the C1 controls", "\xc2\xa0",               "\xc2\xa0"},
+        {"line and paragraph separator", "\xe2\x80\xa8\xe2\x80\xa9", "\\u2028\\u2029"},
+        {"around the separators",       "\xe2\x80\xa7\xe2\x80\xaa", "\xe2\x80\xa7\xe2\x80\xaa"},
         {"last before the surrogates",  "\xed\x9f\xbf",           "\xed\x9f\xbf"},
         {"lone byte FF",                "U\xff",                  "U\\xFF"},
         {"lone continuation byte",      "\x80" "A",               "\\x80A"},
@@ -53,12 +59,44 @@ TEST(EscapedForMessage, WritesTextAsOneLineOfValidUtf8EscapedAsInJson)
 // Two names that differ never print alike, since the escaping can be read back.
 TEST(EscapedForMessage, KeepsNamesThatDifferApart)
 {
-    const std::string names[] = {"B\\n", "B\n", "B\\u000a", "U\xff", "U\\xFF", "U\\\xff"};
+    const std::string names[] = {"B\\n",       "B\n",         "B\\u000a", "U\xff",
+                                 "U\\xFF",      "U\\\xff",      "N\xc2\x85", "N\\u0085",
+                                 "L\xe2\x80\xa8", "L\\u2028"};
     for (const std::string& first : names) {
         for (const std::string& second : names) {
             SCOPED_TRACE(escapedForMessage(first) + " / " + escapedForMessage(second));
             EXPECT_EQ(escapedForMessage(first) == escapedForMessage(second), first == second);
         }
+    }
+}
+
+struct LineBreakCase {
+    const char* what;
+    std::string text;
+    std::optional<unsigned> found;
+};
+
+TEST(FindLineBreakingCharacter, FindsTheFirstControlCharacterOrSeparator)
+{
+    const LineBreakCase cases[] = {
+        {"empty",                       "",                          std::nullopt},
+        {"plain and multibyte",         "U1 \xc3\xa9\xe2\x82\xac\xc2\xa0", std::nullopt},
+        {"line feed",                   "A\nB",                      0x0a},
+        {"NUL",                         std::string("A\0", 2),       0x00},
+        {"delete",                      "A\x7f",                     0x7f},
+        {"first C1",                    "A\xc2\x80",                 0x80},
+        {"next line",                   "A\xc2\x85" "B",             0x85},
+        {"last C1",                     "\xc2\x9f",                  0x9f},
+        {"line separator",              "A\xe2\x80\xa8",             0x2028},
+        {"paragraph separator",         "A\xe2\x80\xa9",             0x2029},
+        {"the first of two",            "\xe2\x80\xa9\t",            0x2029},
+        {"next to the separators",      "\xe2\x80\xa7\xe2\x80\xaa",  std::nullopt},
+        {"bytes that are not UTF-8",    "\xff\x85\xc2",              std::nullopt},
+        {"after a byte that is not",    "\xc2\xc2\x85",              0x85},
+    };
+    for (const LineBreakCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(findLineBreakingCharacter(row.text), row.found);
     }
 }
 

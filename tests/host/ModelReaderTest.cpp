@@ -172,10 +172,45 @@ TEST(ModelReader, RefusesEachKindOfBadInputNamingThePlace)
          "components[0].name: a name must not hold a control character (U+001B)"},
         {"delete character in the model name", R"({"model": "b\u007f", "components": []})",
          "model: a name must not hold a control character (U+007F)"},
+        {"first C1 control character in a net name",
+         R"({"components": [{"name": "U1", "nets": ["D\u0080"]}]})",
+         "components[0].nets[0]: a name must not hold a control character (U+0080)"},
+        {"next line in a point name", replaced(modelWith(""), "\"A2\"", "\"A\\u00852\""),
+         "components[0].points[1].name: a name must not hold a control character (U+0085)"},
+        {"last C1 control character, written raw, in the model name",
+         "{\"model\": \"b\xc2\x9f\", \"components\": []}",
+         "model: a name must not hold a control character (U+009F)"},
+        {"line separator in a component name", replaced(modelWith(""), "\"U1\"", "\"U\\u20281\""),
+         "components[0].name: a name must not hold a line or paragraph separator (U+2028)"},
+        {"paragraph separator, written raw, in a point name",
+         replaced(modelWith(""), "\"A2\"", "\"A\xe2\x80\xa9\""),
+         "components[0].points[1].name: a name must not hold a line or paragraph separator "
+         "(U+2029)"},
+        {"the characters next to them taken",
+         replaced(replaced(modelWith(""), "\"A2\"", "\"A\\u00a0\\u007e\""), "\"U1\"",
+                  "\"U\\u2027\\u202a\""),
+         "accepted"},
         {"duplicate point name", replaced(modelWith(""), "\"A4\"", "\"A2\""),
          "components[0].points[3]: duplicate point key 'A2'"},
         {"name taken by a later unnamed point", replaced(modelWith(""), "\"A1\"", "\"!Z0\""),
-         "components[0].points[2]: duplicate point key '!Z0'"},
+         "components[0].points[2]: the key '!Z0' generated for this point without a name is the "
+         "name of the point at components[0].points[0]"},
+        {"name taken by an unnamed point after two others",
+         R"({"components": [{"name": "U1", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0},
+             {"name": "!Z2", "x": 2, "y": 0}, {"x": 3, "y": 0}]}]})",
+         "components[0].points[3]: the key '!Z2' generated for this point without a name is the "
+         "name of the point at components[0].points[2]"},
+        {"name taken by an earlier unnamed point", replaced(modelWith(""), "\"A4\"", "\"!Z0\""),
+         "components[0].points[3]: name '!Z0' is the key generated for the point without a name "
+         "at components[0].points[2]"},
+        {"name taken by an earlier point with an empty name",
+         replaced(replaced(modelWith(""), "\"A1\"", "\"\""), "\"A4\"", "\"!Z0\""),
+         "components[0].points[3]: name '!Z0' is the key generated for the point with an empty "
+         "name at components[0].points[0]"},
+        {"key of a later point with an empty name taken",
+         replaced(replaced(modelWith(""), "\"A1\"", "\"!Z1\""), "\"A4\"", "\"\""),
+         "components[0].points[3]: the key '!Z1' generated for this point with an empty name is "
+         "the name of the point at components[0].points[0]"},
         {"duplicate component name",
          R"({"components": [{"name": "U1"}, {"name": "J1"}, {"name": "U1"}]})",
          "components[2].name: duplicate component name 'U1'"},
@@ -490,6 +525,138 @@ TEST(ModelReader, WarnsOfWhatIsGivenTwice)
     }
 }
 
+// U1 with A1 to A4 and the pair P, Q; J1 with pins 1 to 3; K1 with pin 1. The connections and
+// the groups of U1's request are spliced in.
+std::string reachModel(const std::string& connections, const std::string& groups)
+{
+    return R"({"components": [
+        {"name": "U1", "points": [{"name": "A1", "x": 0, "y": 0}, {"name": "A2", "x": 10, "y": 0},
+                                  {"name": "A3", "x": 20, "y": 0}, {"name": "A4", "x": 30, "y": 0},
+                                  {"name": "P", "x": 40, "y": 0}, {"name": "Q", "x": 50, "y": 0}],
+         "pairs": [{"first": "P", "second": "Q"}]},
+        {"name": "J1", "points": [{"name": "1", "x": 0, "y": 50}, {"name": "2", "x": 10, "y": 50},
+                                  {"name": "3", "x": 20, "y": 50}]},
+        {"name": "K1", "points": [{"name": "1", "x": 0, "y": 90}]}],
+      "connections": [)" + connections + R"(],
+      "runs": [{"requests": {"U1": [)" + groups + "]}}]}";
+}
+
+std::string secondEndWarning(const std::string& place, const std::string& point,
+                             const std::string& connection)
+{
+    return "runs[0].requests.U1" + place + ": warning: point '" + point +
+           "' of component 'U1' is the second end of its first connection (connections[" +
+           connection + "]); the engine moves the first ends of connections";
+}
+
+// The warning of group 0 of a point outside it: [component, key] of the outside point and of
+// the far pin, the outside point's connection, the group's point and its connection.
+std::string sharedPinWarning(const std::string& outsideComponent, const std::string& outside,
+                             const std::string& pin, const std::string& outsideConnection,
+                             const std::string& groupPoint, const std::string& groupConnection)
+{
+    return "runs[0].requests.U1[0]: warning: point '" + outside + "' of component '" +
+           outsideComponent + "' is outside the group but shares the far pin '" + pin +
+           "' of component 'J1' (connections[" + outsideConnection + "]) with point '" +
+           groupPoint + "' of the group (connections[" + groupConnection +
+           "]); the search can exchange it through that pin when connections[" +
+           outsideConnection + "] is the first of the pin's connections to component '" +
+           outsideComponent + "'";
+}
+
+// The engine moves the first ends of a group's connections (with isDiffOnly only of the first
+// connection of each point, of a pair that of its first member), and exchanges them with the
+// points wired to their second ends, the far pins, on the first ends' components. The reader
+// warns of a requested point that is the second end of its first connection, and of each point
+// outside a group that shares a far pin with a point of the group.
+TEST(ModelReader, WarnsOfWhatARequestReachesBeyondItsPoints)
+{
+    const std::string a1a2 = R"({"points": ["A1", "A2"]})";
+    const struct {
+        const char* what;
+        std::string connections;
+        std::string groups;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"first ends, each wired to its own far pin",
+         R"([["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "2"]])", a1a2, {}},
+        {"the same with isDiffOnly",
+         R"([["U1", "A1"], ["J1", "1"]], [["U1", "A2"], ["J1", "2"]])",
+         R"({"points": ["A1", "A2"], "isDiffOnly": true})", {}},
+        {"the group on the second ends",
+         R"([["J1", "2"], ["U1", "A1"]], [["J1", "1"], ["U1", "A2"]])", a1a2,
+         {secondEndWarning("[0].points[0]", "A1", "0"),
+          secondEndWarning("[0].points[1]", "A2", "1")}},
+        {"the second end of the first connection, the first end of the next",
+         R"([["J1", "1"], ["U1", "A1"]], [["U1", "A1"], ["J1", "2"]])", R"({"points": ["A1"]})",
+         {secondEndWarning("[0].points[0]", "A1", "0")}},
+        {"the first end of the first connection, the second end of the next",
+         R"([["U1", "A1"], ["J1", "1"]], [["J1", "2"], ["U1", "A1"]])", R"({"points": ["A1"]})",
+         {}},
+        {"a far pin shared with a point outside, its wire first",
+         R"([["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "1"]], [["U1", "A2"], ["J1", "1"]])",
+         a1a2, {sharedPinWarning("U1", "A3", "1", "1", "A2", "2")}},
+        {"a far pin shared with a point outside, its wire last",
+         R"([["U1", "A1"], ["J1", "2"]], [["U1", "A2"], ["J1", "1"]], [["U1", "A3"], ["J1", "1"]])",
+         a1a2, {sharedPinWarning("U1", "A3", "1", "2", "A2", "1")}},
+        {"the outside point the second end of its wire",
+         R"([["U1", "A1"], ["J1", "1"]], [["J1", "1"], ["U1", "A3"]])", R"({"points": ["A1"]})",
+         {sharedPinWarning("U1", "A3", "1", "1", "A1", "0")}},
+        {"each outside point once, in file order",
+         R"([["U1", "A1"], ["J1", "1"]], [["U1", "A4"], ["J1", "1"]], [["U1", "A2"], ["J1", "1"]],
+            [["U1", "A3"], ["J1", "1"]], [["U1", "A4"], ["J1", "2"]], [["U1", "A2"], ["J1", "2"]])",
+         a1a2,
+         {sharedPinWarning("U1", "A3", "1", "3", "A1", "0"),
+          sharedPinWarning("U1", "A4", "1", "1", "A1", "0")}},
+        {"every connection of a point counts",
+         R"([["U1", "A1"], ["J1", "1"]], [["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]])",
+         R"({"points": ["A1"]})", {sharedPinWarning("U1", "A3", "2", "2", "A1", "1")}},
+        {"with isDiffOnly only its first connection",
+         R"([["U1", "A1"], ["J1", "1"]], [["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]])",
+         R"({"points": ["A1"], "isDiffOnly": true})", {}},
+        {"a member of a pair brings in the other",
+         R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]],
+            [["U1", "A4"], ["J1", "1"]])",
+         R"({"points": ["P"]})",
+         {sharedPinWarning("U1", "A3", "2", "2", "Q", "1"),
+          sharedPinWarning("U1", "A4", "1", "3", "P", "0")}},
+        {"with isDiffOnly a pair counts the first connection of its first member",
+         R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]],
+            [["U1", "A4"], ["J1", "1"]])",
+         R"({"points": ["Q"], "isDiffOnly": true})",
+         {sharedPinWarning("U1", "A4", "1", "3", "P", "0")}},
+        {"both members of a pair on one far pin",
+         R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "1"]])",
+         R"({"points": ["P"]}, {"points": ["Q"], "isDiffOnly": true})", {}},
+        {"a connection between two points of the group leads to no far pin",
+         R"([["U1", "A1"], ["U1", "A2"]], [["U1", "A3"], ["U1", "A2"]])", a1a2,
+         {secondEndWarning("[0].points[1]", "A2", "0")}},
+        {"a point of another component is not reached",
+         R"([["U1", "A1"], ["J1", "1"]], [["K1", "1"], ["J1", "1"]])", R"({"points": ["A1"]})",
+         {}},
+        {"the component of a first end written the other way round is reached",
+         R"([["U1", "A1"], ["J1", "1"]], [["J1", "3"], ["U1", "A2"]], [["J1", "2"], ["J1", "1"]])",
+         a1a2,
+         {secondEndWarning("[0].points[1]", "A2", "1"),
+          sharedPinWarning("J1", "2", "1", "2", "A1", "0")}},
+        {"a point named twice in a group, and in two groups",
+         R"([["J1", "1"], ["U1", "A1"]])",
+         R"({"points": ["A1", "A1"]}, {"points": ["A1"]})",
+         {secondEndWarning("[0].points[0]", "A1", "0"),
+          "runs[0].requests.U1[1].points[0]: warning: point 'A1' of component 'U1' is named in "
+          "two groups of the run, first at runs[0].requests.U1[0].points[0]",
+          secondEndWarning("[1].points[0]", "A1", "0")}},
+        {"names the engine skips",
+         R"([["J1", "1"], ["U1", "A1"]])", R"({"points": ["B9"]})",
+         {"runs[0].requests.U1[0].points[0]: warning: component 'U1' has no point 'B9' "
+          "(skipped)"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(readModel(reachModel(row.connections, row.groups)).warnings, row.warnings);
+    }
+}
+
 // A repeated net stays in the table, a repeated connection in the model and a repeated point
 // in each of its groups: the warnings change nothing of what is built.
 TEST(ModelReader, ReadsWhatIsGivenTwiceAsGiven)
@@ -500,7 +667,8 @@ TEST(ModelReader, ReadsWhatIsGivenTwiceAsGiven)
                    {"name": "P2", "x": 1, "y": 0, "net": 2}]}],
         "connections": [[["U1", "P1"], ["U1", "P2"]], [["U1", "P2"], ["U1", "P1"]]],
         "runs": [{"requests": {"U1": [{"points": ["P1"]}, {"points": ["P1", "P2"]}]}}]})");
-    EXPECT_EQ(model.warnings.size(), 3u);
+    // The given twice warnings, and that P2 is the second end of its first connection.
+    EXPECT_EQ(model.warnings.size(), 4u);
     const detwist::ComponentDescription& component = model.components[0];
     EXPECT_EQ(component.nets, std::vector<std::string>({"A", "B", "A"}));
     EXPECT_EQ(component.points[0].netIndex, 0);

@@ -53,6 +53,16 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
+// The warnings as the program writes them on standard error, each after the model file's path.
+std::string warningLines(const std::string& path, const std::vector<std::string>& warnings)
+{
+    std::string lines;
+    for (const std::string& warning : warnings) {
+        lines += path + ": " + warning + "\n";
+    }
+    return lines;
+}
+
 class DetwistProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,12 +106,8 @@ protected:
     {
         const std::string path = writeModel(model);
         const Outcome outcome = run({"--trace", path});
-        std::string err;
-        for (const std::string& warning : warnings) {
-            err += path + ": " + warning + "\n";
-        }
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, err);
+        EXPECT_EQ(outcome.err, warningLines(path, warnings));
         EXPECT_EQ(outcome.out, trace);
     }
 
@@ -477,6 +483,12 @@ TEST_F(DetwistProgram, RefusesBadInputBeforeBuildingAnything)
         {"control character in a net name",
          replaced(tinyModel(), "\"N2\", ", "\"D 0\\nstep 99: fake\", "),
          ": components[0].nets[1]: a name must not hold a control character (U+000A)\n"},
+        {"next line in a net name",
+         replaced(tinyModel(), "\"N2\", ", "\"D 0\\u0085step 99: fake\", "),
+         ": components[0].nets[1]: a name must not hold a control character (U+0085)\n"},
+        {"line separator in an unknown name, printed escaped",
+         replaced(tinyModel(), "\"3\"]]", "\"3\\u2028x\xe2\x80\xa9\"]]"),
+         ": connections[0]: component 'J1' has no point '3\\u2028x\\u2029'\n"},
         {"control character in an unknown name, printed escaped",
          replaced(tinyModel(), "\"3\"]]", "\"3\\n\\t\\u0007\"]]"),
          ": connections[0]: component 'J1' has no point '3\\n\\t\\u0007'\n"},
@@ -531,7 +543,10 @@ TEST_F(DetwistProgram, RefusesAnUnreadableFileAndAWrongCommandLine)
         {{"--verbose", model}, "unknown option '--verbose'"},
         {{"--bogus", model}, "unknown option '--bogus'"},
         {{"-x", model}, "unknown option '-x'"},
-        {{"--", model}, "unknown option '--'"},
+        {{"--"}, "no model file given"},
+        {{"--trace", "--"}, "no model file given"},
+        {{"--", model, "--trace"}, "more than one model file: '" + model + "', '--trace'"},
+        {{"--", "--", model}, "more than one model file: '--', '" + model + "'"},
         {{model, "--trace"}, "option '--trace' after the model file"},
         {{"--trace", "--trace", model}, "option '--trace' given twice"},
         {{model, "other.json"}, "more than one model file: '" + model + "', 'other.json'"},
@@ -543,6 +558,32 @@ TEST_F(DetwistProgram, RefusesAnUnreadableFileAndAWrongCommandLine)
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, "detwist: " + row.fault + "\n" + usage);
+    }
+}
+
+// After "--" every argument is a file, an option's name too.
+TEST_F(DetwistProgram, TakesADoubleDashAsTheEndOfTheOptions)
+{
+    const std::string model = writeModel(tinyModel());
+    const Outcome summary = run({model});
+    const Outcome trace = run({"--trace", model});
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--", model}, 0, summary.out, ""},
+        {{"--trace", "--", model}, 0, trace.out, ""},
+        {{"--", "-h"}, 2, "", "-h: cannot be read: No such file or directory\n"},
+        {{"--", "--version"}, 2, "", "--version: cannot be read: No such file or directory\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(joined(row.arguments));
+        const Outcome outcome = run(row.arguments);
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_EQ(outcome.out, row.out);
+        EXPECT_EQ(outcome.err, row.err);
     }
 }
 
@@ -585,7 +626,7 @@ TEST_F(DetwistProgram, PrintsTheVersionWhenAskedForIt)
         SCOPED_TRACE(joined(arguments));
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.out, "detwist 2.0.0\n");
+        EXPECT_EQ(outcome.out, "detwist " DETWIST_VERSION "\n");
         EXPECT_EQ(outcome.err, "");
     }
 }
@@ -607,6 +648,57 @@ TEST_F(DetwistProgram, ReportsRunningOutOfMemory)
 }
 #endif
 
+
+// A request for U1 on the second ends of its connections exchanges J1's pins; through J1's pin
+// 1, which A2 shares with A3, the search exchanges A3, which nobody requested. Both are warned
+// of, and the run goes on as given.
+TEST_F(DetwistProgram, WarnsOfWhatARequestReachesAndRunsOn)
+{
+    const char* const component = R"({"name": "U1", "nets": ["D0", "D1", "D2"],
+        "points": [{"name": "A1", "x": 0, "y": 0, "net": "D0"},
+                   {"name": "A2", "x": 10, "y": 0, "net": "D1"},
+                   {"name": "A3", "x": 20, "y": 0, "net": "D2"}]})";
+    const std::string requests = R"("runs": [{"requests": {"U1": [{"points": ["A1", "A2"]}]}}]})";
+    const struct {
+        const char* what;
+        std::string model;
+        std::vector<std::string> warnings;
+        const char* moves;
+    } cases[] = {
+        {"the group on the second ends",
+         std::string(R"({"components": [)") + component + R"(, {"name": "J1", "nets": ["X1", "X2"],
+           "points": [{"name": "1", "x": 0, "y": 40, "net": "X1"},
+                      {"name": "2", "x": 10, "y": 40, "net": "X2"}]}],
+          "connections": [[["J1", "2"], ["U1", "A1"]], [["J1", "1"], ["U1", "A2"]]], )" +
+             requests,
+         {"runs[0].requests.U1[0].points[0]: warning: point 'A1' of component 'U1' is the second "
+          "end of its first connection (connections[0]); the engine moves the first ends of "
+          "connections",
+          "runs[0].requests.U1[0].points[1]: warning: point 'A2' of component 'U1' is the second "
+          "end of its first connection (connections[1]); the engine moves the first ends of "
+          "connections"},
+         "    J1: X1 1 -> 2, X2 2 -> 1\n"},
+        {"a far pin shared with a point outside the group",
+         std::string(R"({"components": [)") + component + R"(, {"name": "J1",
+           "points": [{"name": "1", "x": 0, "y": 40}, {"name": "2", "x": 20, "y": 40}]}],
+          "connections": [[["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "1"]],
+                          [["U1", "A2"], ["J1", "1"]]], )" +
+             requests,
+         {"runs[0].requests.U1[0]: warning: point 'A3' of component 'U1' is outside the group "
+          "but shares the far pin '1' of component 'J1' (connections[1]) with point 'A2' of the "
+          "group (connections[2]); the search can exchange it through that pin when "
+          "connections[1] is the first of the pin's connections to component 'U1'"},
+         "    U1: D0 A1 -> A2, D2 A3 -> A1, D1 A2 -> A3\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::string path = writeModel(row.model);
+        const Outcome outcome = run({path});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, warningLines(path, row.warnings));
+        EXPECT_NE(outcome.out.find(row.moves), std::string::npos) << outcome.out;
+    }
+}
 
 // What a model gives twice is warned of on standard error, and the run goes on as given:
 // a repeated net name changes nothing, a repeated connection counts twice in the statistics.
