@@ -105,11 +105,20 @@ std::vector<SharedFarPin> GroupReach::sharedFarPins(std::size_t component,
 
     std::map<PointKey, SharedFarPin> found;
     for (const auto& [point, wire] : farPins) {
+        // The pin's wires come by component, each component's in file order.
+        std::map<std::size_t, std::size_t> firstToComponent;
         for (const Wire& outside : wiresTo(wire.otherEnd, firstEndComponents)) {
-            if (!isGroupPoint(outside.otherEnd)) {
-                found.emplace(keyOf(outside.otherEnd),
-                              SharedFarPin{outside.otherEnd, outside.connection, wire.otherEnd,
-                                           ConnectionEnd{component, point}, wire.connection});
+            const std::size_t reaching =
+                firstToComponent.emplace(outside.otherEnd.component, outside.connection)
+                    .first->second;
+            if (isGroupPoint(outside.otherEnd)) {
+                continue;
+            }
+            const SharedFarPin shared{outside.otherEnd, outside.connection, wire.otherEnd,
+                                      ConnectionEnd{component, point}, wire.connection, reaching};
+            const auto [entry, isNew] = found.emplace(keyOf(outside.otherEnd), shared);
+            if (!isNew && !entry->second.isReached() && shared.isReached()) {
+                entry->second = shared;
             }
         }
     }

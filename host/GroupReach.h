@@ -20,6 +20,12 @@ struct SharedFarPin {
     ConnectionEnd groupPoint;
     // The connection from the group's point, its first end, to the far pin.
     std::size_t groupConnection = 0;
+    // The first of the far pin's connections to the outside point's component: the point the
+    // search reaches through the pin is the one it joins, the outside point when it is
+    // outsideConnection.
+    std::size_t reachingConnection = 0;
+
+    bool isReached() const { return reachingConnection == outsideConnection; }
 };
 
 // What the engine's search reaches from a group of points. It works on the group's
@@ -39,7 +45,8 @@ public:
     std::optional<std::size_t> firstConnectionAsSecondEnd(const ConnectionEnd& point) const;
 
     // Each point outside the group of the selected points of the component that shares a far
-    // pin with a point of the group, once, in file order. A selected member of a pair brings
+    // pin with a point of the group, once, in file order, through a pin that reaches it where
+    // one does. A selected member of a pair brings
     // in both members, as the engine selects them. Only far pins that lie outside the group
     // count, of connections whose first end is a point of the group: A1-J1.1 and A3-J1.1 with
     // A1 selected give A3 through J1.1.

@@ -389,20 +389,24 @@ std::vector<ConnectionDescription> readConnections(const JsonNode& node,
 }
 
 // "warning: point 'A3' of component 'U1' is outside the group but shares the far pin '1' of
-// component 'J1' (connections[1]) with point 'A2' of the group (connections[2]); ...". Through
-// a far pin the search reaches the point of the first of the pin's connections to a component,
-// and exchanges keep the order of a pin's connections.
+// component 'J1' (connections[1]) with point 'A2' of the group (connections[2]); the search
+// can exchange it through that pin". Through a far pin the search reaches the point of the
+// first of the pin's connections to a component, and exchanges keep the order of a pin's
+// connections.
 std::string sharedFarPinWarning(const SharedFarPin& shared, const ComponentIndex& components)
 {
-    const std::string outsideConnection = elementPlace("connections", shared.outsideConnection);
+    const std::string reach =
+        shared.isReached()
+            ? "the search can exchange it through that pin"
+            : "the search reaches through that pin the point of its first connection to "
+              "component '" + components.name(shared.outsidePoint.component) + "', " +
+                  elementPlace("connections", shared.reachingConnection) + ", not this one";
     return "warning: " + components.describe(shared.outsidePoint) +
            " is outside the group but shares the far pin '" + components.key(shared.farPin) +
            "' of component '" + components.name(shared.farPin.component) + "' (" +
-           outsideConnection + ") with point '" + components.key(shared.groupPoint) +
-           "' of the group (" + elementPlace("connections", shared.groupConnection) +
-           "); the search can exchange it through that pin when " + outsideConnection +
-           " is the first of the pin's connections to component '" +
-           components.name(shared.outsidePoint.component) + "'";
+           elementPlace("connections", shared.outsideConnection) + ") with point '" +
+           components.key(shared.groupPoint) + "' of the group (" +
+           elementPlace("connections", shared.groupConnection) + "); " + reach;
 }
 
 // A group of points of the component, when the model has it: each name of it that the engine

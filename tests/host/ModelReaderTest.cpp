@@ -550,18 +550,23 @@ std::string secondEndWarning(const std::string& place, const std::string& point,
 }
 
 // The warning of group 0 of a point outside it: [component, key] of the outside point and of
-// the far pin, the outside point's connection, the group's point and its connection.
+// the far pin, the outside point's connection, the group's point and its connection, and the
+// first of the pin's connections to the outside point's component when that is another one.
 std::string sharedPinWarning(const std::string& outsideComponent, const std::string& outside,
                              const std::string& pin, const std::string& outsideConnection,
-                             const std::string& groupPoint, const std::string& groupConnection)
+                             const std::string& groupPoint, const std::string& groupConnection,
+                             const std::string& reachingConnection = "")
 {
+    const std::string reach =
+        reachingConnection.empty()
+            ? "the search can exchange it through that pin"
+            : "the search reaches through that pin the point of its first connection to "
+              "component '" + outsideComponent + "', connections[" + reachingConnection +
+                  "], not this one";
     return "runs[0].requests.U1[0]: warning: point '" + outside + "' of component '" +
            outsideComponent + "' is outside the group but shares the far pin '" + pin +
            "' of component 'J1' (connections[" + outsideConnection + "]) with point '" +
-           groupPoint + "' of the group (connections[" + groupConnection +
-           "]); the search can exchange it through that pin when connections[" +
-           outsideConnection + "] is the first of the pin's connections to component '" +
-           outsideComponent + "'";
+           groupPoint + "' of the group (connections[" + groupConnection + "]); " + reach;
 }
 
 // The engine moves the first ends of a group's connections (with isDiffOnly only of the first
@@ -598,19 +603,19 @@ TEST(ModelReader, WarnsOfWhatARequestReachesBeyondItsPoints)
          a1a2, {sharedPinWarning("U1", "A3", "1", "1", "A2", "2")}},
         {"a far pin shared with a point outside, its wire last",
          R"([["U1", "A1"], ["J1", "2"]], [["U1", "A2"], ["J1", "1"]], [["U1", "A3"], ["J1", "1"]])",
-         a1a2, {sharedPinWarning("U1", "A3", "1", "2", "A2", "1")}},
+         a1a2, {sharedPinWarning("U1", "A3", "1", "2", "A2", "1", "1")}},
         {"the outside point the second end of its wire",
          R"([["U1", "A1"], ["J1", "1"]], [["J1", "1"], ["U1", "A3"]])", R"({"points": ["A1"]})",
-         {sharedPinWarning("U1", "A3", "1", "1", "A1", "0")}},
+         {sharedPinWarning("U1", "A3", "1", "1", "A1", "0", "0")}},
         {"each outside point once, in file order",
          R"([["U1", "A1"], ["J1", "1"]], [["U1", "A4"], ["J1", "1"]], [["U1", "A2"], ["J1", "1"]],
             [["U1", "A3"], ["J1", "1"]], [["U1", "A4"], ["J1", "2"]], [["U1", "A2"], ["J1", "2"]])",
          a1a2,
-         {sharedPinWarning("U1", "A3", "1", "3", "A1", "0"),
-          sharedPinWarning("U1", "A4", "1", "1", "A1", "0")}},
+         {sharedPinWarning("U1", "A3", "1", "3", "A1", "0", "0"),
+          sharedPinWarning("U1", "A4", "2", "4", "A2", "5")}},
         {"every connection of a point counts",
          R"([["U1", "A1"], ["J1", "1"]], [["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]])",
-         R"({"points": ["A1"]})", {sharedPinWarning("U1", "A3", "2", "2", "A1", "1")}},
+         R"({"points": ["A1"]})", {sharedPinWarning("U1", "A3", "2", "2", "A1", "1", "1")}},
         {"with isDiffOnly only its first connection",
          R"([["U1", "A1"], ["J1", "1"]], [["U1", "A1"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]])",
          R"({"points": ["A1"], "isDiffOnly": true})", {}},
@@ -618,13 +623,13 @@ TEST(ModelReader, WarnsOfWhatARequestReachesBeyondItsPoints)
          R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]],
             [["U1", "A4"], ["J1", "1"]])",
          R"({"points": ["P"]})",
-         {sharedPinWarning("U1", "A3", "2", "2", "Q", "1"),
-          sharedPinWarning("U1", "A4", "1", "3", "P", "0")}},
+         {sharedPinWarning("U1", "A3", "2", "2", "Q", "1", "1"),
+          sharedPinWarning("U1", "A4", "1", "3", "P", "0", "0")}},
         {"with isDiffOnly a pair counts the first connection of its first member",
          R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "2"]], [["U1", "A3"], ["J1", "2"]],
             [["U1", "A4"], ["J1", "1"]])",
          R"({"points": ["Q"], "isDiffOnly": true})",
-         {sharedPinWarning("U1", "A4", "1", "3", "P", "0")}},
+         {sharedPinWarning("U1", "A4", "1", "3", "P", "0", "0")}},
         {"both members of a pair on one far pin",
          R"([["U1", "P"], ["J1", "1"]], [["U1", "Q"], ["J1", "1"]])",
          R"({"points": ["P"]}, {"points": ["Q"], "isDiffOnly": true})", {}},

@@ -686,8 +686,7 @@ TEST_F(DetwistProgram, WarnsOfWhatARequestReachesAndRunsOn)
              requests,
          {"runs[0].requests.U1[0]: warning: point 'A3' of component 'U1' is outside the group "
           "but shares the far pin '1' of component 'J1' (connections[1]) with point 'A2' of the "
-          "group (connections[2]); the search can exchange it through that pin when "
-          "connections[1] is the first of the pin's connections to component 'U1'"},
+          "group (connections[2]); the search can exchange it through that pin"},
          "    U1: D0 A1 -> A2, D2 A3 -> A1, D1 A2 -> A3\n"},
     };
     for (const auto& row : cases) {
