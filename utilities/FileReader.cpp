@@ -111,18 +111,26 @@ std::string FileReader::name() const
 
 namespace {
 
-// After a piece that filled the buffer: the line ending that follows it belongs to it, and would
-// otherwise come back as an empty line of its own. Every CR goes with it, followed by LF or
-// not, as it would had it fallen inside the buffer.
-void takeLineEnding(std::FILE* file)
+// After a piece that filled the buffer, with crsToMove CRs taken off its end: the CRs there and
+// after it end the line when an LF (taken with them) or the end of the file follows. Otherwise
+// they belong to the line and go back to the file, with the character after them, to start its
+// next piece. glibc's ungetc takes back any number of characters (the C standard promises one).
+bool endsLine(std::FILE* file, std::size_t crsToMove)
 {
+    std::size_t crs = crsToMove;
     int next = std::fgetc(file);
     while (next == '\r') {
+        ++crs;
         next = std::fgetc(file);
     }
-    if (next != '\n' && next != EOF) {
-        std::ungetc(next, file);
+    if (next == '\n' || next == EOF) {
+        return true;
     }
+    std::ungetc(next, file);
+    for (; crs > 0; --crs) {
+        std::ungetc('\r', file);
+    }
+    return false;
 }
 
 }  // namespace
@@ -133,14 +141,19 @@ bool readLine(std::string& line, std::FILE* file)
     if (std::fgets(buffer, lineBufferSize, file) == nullptr) {
         return false;
     }
-    std::size_t length = std::strlen(buffer);
+    const std::size_t length = std::strlen(buffer);
+    std::size_t kept = length;
+    while (kept > 0 && (buffer[kept - 1] == '\r' || buffer[kept - 1] == '\n')) {
+        --kept;
+    }
     if (length == lineBufferSize - 1 && buffer[length - 1] != '\n') {
-        takeLineEnding(file);
+        // A piece of CRs alone keeps them, or the next call would read them again.
+        const std::size_t crsToMove = kept > 0 ? length - kept : 0;
+        if (!endsLine(file, crsToMove)) {
+            kept = length - crsToMove;
+        }
     }
-    while (length > 0 && (buffer[length - 1] == '\r' || buffer[length - 1] == '\n')) {
-        --length;
-    }
-    line.assign(buffer, length);
+    line.assign(buffer, kept);
     return true;
 }
 

@@ -47,10 +47,13 @@ private:
     boost::scoped_ptr<SFileReaderData> m_data;
 };
 
-// Reads one line of an open stdio file into line, without any CR and LF at its end; at most
-// 4095 characters per call, so a longer line comes in pieces (5000 characters: 4095, then 905);
-// a line of exactly 4095 comes whole, its line ending with it. False, with line unchanged, at
-// the end of the file or on a read error.
+// Reads one line of an open stdio file into line, without its ending: the LF and the CRs before
+// it, or the CRs before the end of the file. CRs followed by more of the line belong to it:
+// "ab\r\rnext\n" => "ab\r\rnext". At most 4095 characters per call, so a longer line comes in
+// pieces that joined give the line (5000 characters: 4095, then 905); a line of exactly 4095
+// comes whole, its ending with it. A piece never ends in a CR unless it is all CRs: CRs at its
+// end that the line goes on after start the next piece (4094 x + "\rnext\n" => 4094 x, then
+// "\rnext"). False, with line unchanged, at the end of the file or on a read error.
 bool readLine(std::string& line, std::FILE* file);
 
 }  // namespace utilities

@@ -2,6 +2,7 @@
 
 #include "utilities/platform/fixedDigits.h"
 #include "utilities/platform/leadingInteger.h"
+#include "utilities/regexBuildCost.h"
 #include "utilities/strings.h"
 
 #include <boost/lexical_cast.hpp>
@@ -20,6 +21,9 @@ namespace {
 
 // The most decimals a 64-bit fraction holds: 10^18 < 2^63.
 constexpr int maxGroupedDecimals = 18;
+
+// About half a second of Boost's work to build an expression, in the units of regexBuildCost.
+constexpr std::uint64_t longestRegexBuild = std::uint64_t(1) << 29;
 
 template <class Number>
 std::string streamed(Number value)
@@ -274,6 +278,9 @@ bool isBoolText(const std::string& text)
 
 bool isValidRegex(const std::string& text)
 {
+    if (regexBuildCost(text) > longestRegexBuild) {
+        return false;
+    }
     try {
         const boost::regex expression(text);
         return true;

@@ -70,6 +70,12 @@ bool isNumberText(const std::string& text);
 // "true" or "false" in any case, or isIntegerText.
 bool isBoolText(const std::string& text);
 // A regular expression in Perl syntax can be built from the text: "a+b" => true, "[a" => false.
+// False also, without building, where Boost 1.81 could take more than about half a second to
+// build it, by an upper bound of its work (regexBuildCost): no caller could build it either.
+// Its builder walks every path through a lookbehind, and every path through alternatives that
+// a walk comes back to, so "(?<=" + 16 times "(|||)" + "x|y)" would take it a minute. The bound
+// counts generously, so a few contrived patterns that would build in time are refused as well;
+// every text of up to 4 KiB is answered within a second.
 bool isValidRegex(const std::string& text);
 
 }  // namespace utilities

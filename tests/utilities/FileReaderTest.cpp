@@ -208,8 +208,9 @@ TEST_F(ReadLineTest, DropsEveryLineEndCharacterAtTheEnd)
     EXPECT_EQ("sentinel", line);
 }
 
-TEST_F(ReadLineTest, ReturnsALongLineInPiecesAndALineThatFillsThePieceWhole)
+TEST_F(ReadLineTest, ReturnsALongLineInPiecesThatJoinedGiveTheLine)
 {
+    const std::string x4093(4093, 'x');
     const std::string x4094(4094, 'x');
     const std::string x4095(4095, 'x');
     struct Row {
@@ -224,15 +225,25 @@ TEST_F(ReadLineTest, ReturnsALongLineInPiecesAndALineThatFillsThePieceWhole)
         {"4095 before LF", x4095 + "\nnext\n", {x4095, "next"}},
         {"4094 before CR LF", x4094 + "\r\nnext\n", {x4094, "next"}},
         {"4095 before CR LF", x4095 + "\r\nnext\n", {x4095, "next"}},
-        {"4095 before a CR alone", x4095 + "\rnext\n", {x4095, "next"}},
         {"4095 before CR CR LF", x4095 + "\r\r\nnext\n", {x4095, "next"}},
         {"4095 before CR CR CR LF", x4095 + "\r\r\r\nnext\n", {x4095, "next"}},
         {"4094 before CR CR LF", x4094 + "\r\r\nnext\n", {x4094, "next"}},
-        {"4093 before CR CR CR LF", std::string(4093, 'x') + "\r\r\r\nnext\n",
-         {std::string(4093, 'x'), "next"}},
+        {"4093 before CR CR CR LF", x4093 + "\r\r\r\nnext\n", {x4093, "next"}},
         {"10 before CR CR LF", "0123456789\r\r\nnext\n", {"0123456789", "next"}},
         {"4095 at the end", x4095, {x4095}},
         {"4095 before an empty line", x4095 + "\n\nnext", {x4095, "", "next"}},
+        {"4094 before CR at the end", x4094 + "\r", {x4094}},
+        {"4095 before CR CR at the end", x4095 + "\r\r", {x4095}},
+        {"a short line with CR CR inside", "ab\r\rnext\n", {"ab\r\rnext"}},
+        {"4093 before CR CR then text", x4093 + "\r\rnext\n", {x4093, "\r\rnext"}},
+        {"4093 before CR CR CR then text", x4093 + "\r\r\rnext\n", {x4093, "\r\r\rnext"}},
+        {"4094 before CR then text", x4094 + "\rnext\n", {x4094, "\rnext"}},
+        {"4094 before CR CR then text", x4094 + "\r\rnext\n", {x4094, "\r\rnext"}},
+        {"4095 before CR then text", x4095 + "\rnext\n", {x4095, "\rnext"}},
+        {"4095 before CR CR then text", x4095 + "\r\rnext\n", {x4095, "\r\rnext"}},
+        {"5000 CRs then LF", std::string(5000, '\r') + "\nnext", {"", "next"}},
+        {"5000 CRs then text", std::string(5000, '\r') + "t\n",
+         {std::string(4095, '\r'), std::string(905, '\r') + "t"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,10 +1,13 @@
 #include "utilities/conversions.h"
 
+#include "tests/utilities/RepeatedText.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace utilities {
 namespace {
@@ -237,12 +240,15 @@ TEST(TextTests, IntegerNumberAndBoolTexts)
     }
 }
 
+using testing_support::repeated;
+
 // Run under a short time limit: a possessive quantifier before a comment group once sent the
-// expression parser into an endless loop.
+// expression parser into an endless loop, and Boost takes minutes to build the expressions
+// that are refused below, walking every path through their alternatives.
 TEST(IsValidRegex, BuildsAPerlExpressionAtOnce)
 {
     const struct {
-        const char* pattern;
+        std::string pattern;
         bool valid;
     } rows[] = {
         {"a+b", true},
@@ -259,6 +265,23 @@ TEST(IsValidRegex, BuildsAPerlExpressionAtOnce)
         {"*a", false},
         {"a++(?#)(", false},
         {"a{3,2}", false},
+        {"(?<=" + repeated("(|||)", 16) + "x|y)", false},
+        {"(?<=" + repeated("(|||)", 20) + "x|y)", false},
+        {"(?:" + repeated("(?:|)", 30) + ")*", false},
+        {repeated("(?:|)", 30) + "\\z", false},
+        {"(" + repeated("(?:|)", 30) + "x)(|(?1))", false},
+        {"((?:|))" + repeated("(?:|)", 30) + "x(|(?1))", false},
+        {repeated("(" + repeated("(?:|)", 8) + ")a", 3) + "x(|(?1)(?2)(?3))", false},
+        {"(?<=\\Q" + repeated("(|||)", 16) + "\\E)", true},
+        {"(?<=[" + repeated("(|||)", 16) + "])", true},
+        {"(?x)(?<=a#" + repeated("(|||)", 16) + "\n)", true},
+        {"(?<=\\d{3}-)\\d{4}", true},
+        {"(?<!\\$)\\b\\d+(?:\\.\\d{2})?\\b", true},
+        {"(?<=\\bv)\\d+(?:\\.\\d+){0,3}", true},
+        {"\\((?:[^()]++|(?R))*\\)", true},
+        {"(?<expr>(?<term>\\d+|\\((?&expr)\\))(?:[-+*/](?&term))*)", true},
+        {"(?x) ^ (?<year>\\d{4}) - (?<month>\\d{2})  # a date", true},
+        {"^PIN_(?:A|B|C|D)[0-9]+(?:_N|_P)?$", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pattern);
