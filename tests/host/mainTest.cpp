@@ -85,9 +85,16 @@ protected:
     // Runs the program with its standard output to a file in the directory, or to outPath.
     Outcome run(const std::vector<std::string>& arguments, const std::string& outPath = "")
     {
+        return runWith("", arguments, outPath);
+    }
+
+    // The same with the environment's words, "NAME=value ...", set for the program alone.
+    Outcome runWith(const std::string& environment, const std::vector<std::string>& arguments,
+                    const std::string& outPath = "")
+    {
         const std::string out = outPath.empty() ? directory + "/out" : outPath;
         const std::string err = directory + "/err";
-        std::string command = shellWord(DETWIST_PROGRAM);
+        std::string command = environment + " " + shellWord(DETWIST_PROGRAM);
         for (const std::string& argument : arguments) {
             command += " " + shellWord(argument);
         }
@@ -753,18 +760,11 @@ TEST_F(DetwistProgram, TellsAFailedAllocationAsWhatItIs)
     const std::string model = DETWIST_EXAMPLES "/fpga-bank.json";
     const std::string report = directory + "/allocations";
     const auto runFailing = [&](unsigned long failing, const std::string& option) {
-        const std::string command = "DETWIST_FAIL_ALLOCATION=" + std::to_string(failing) +
-                                    " DETWIST_ALLOCATION_REPORT=" + shellWord(report) +
-                                    " LD_PRELOAD=" + shellWord(DETWIST_FAILING_ALLOCATION) + " " +
-                                    shellWord(DETWIST_PROGRAM) + " " + option + " " +
-                                    shellWord(model) + " >" + shellWord(directory + "/out") +
-                                    " 2>" + shellWord(directory + "/err");
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = readFile(directory + "/out");
-        outcome.err = readFile(directory + "/err");
-        return outcome;
+        return runWith("DETWIST_FAIL_ALLOCATION=" + std::to_string(failing) +
+                           " DETWIST_ALLOCATION_REPORT=" + shellWord(report) +
+                           " LD_PRELOAD=" + shellWord(DETWIST_FAILING_ALLOCATION),
+                       option.empty() ? std::vector<std::string>{model}
+                                      : std::vector<std::string>{option, model});
     };
     const std::string engineError = "the engine stopped on an error inside the run";
     for (const char* option : {"", "--trace"}) {
